@@ -1,0 +1,17 @@
+// The equate line writer: the only code that writes the include file's bytes.
+#include <cstdint>
+#include <ostream>
+#include <iostream>
+
+#include "generator/equates.h"
+
+namespace {
+constexpr int nameField = 19;
+}
+
+void generate(const char* name, std::uint16_t offset) {
+    std::cout.width(nameField);
+    std::cout.setf(std::ios::left, std::ios::adjustfield);
+    // CR LF written as bytes: standard output is binary on every host, so no platform changes them.
+    std::cout << name << " equ " << static_cast<std::uint32_t>(offset) << "\r\n" << std::flush;
+}

@@ -1,0 +1,180 @@
+// Runs the built gen-equates as a build would: the whole output, and what a failed write does.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string readAll(int fd) {
+    std::string text;
+    char chunk[4096];
+    ssize_t got = 0;
+    while ((got = read(fd, chunk, sizeof chunk)) > 0) {
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+const std::string golden = readFile(GOLDEN_FILE);
+
+struct Outcome {
+    int status = -1;  // exit status, or -1 if the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs gen-equates with standard output sent to `outPath`, after `prepare` has run in the child.
+// Standard error goes to a pipe, which no file-size limit applies to.
+Outcome runGenerator(const std::function<void()>& prepare, const std::string& outPath,
+                 std::vector<std::string> args = {}, const char* const* env = environ) {
+    int errPipe[2];
+    if (pipe(errPipe) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(errPipe[1], STDERR_FILENO);
+        close(errPipe[0]);
+        close(errPipe[1]);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        close(out);
+        prepare();
+        std::vector<char*> argv{const_cast<char*>(GEN_EQUATES)};
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        execve(GEN_EQUATES, argv.data(), const_cast<char* const*>(env));
+        _exit(127);
+    }
+    close(errPipe[1]);
+    Outcome run;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "gen-equates did not end";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    run.err = readAll(errPipe[0]);
+    close(errPipe[0]);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readFile(outPath);
+    return run;
+}
+
+class GenEquates : public ::testing::Test {
+protected:
+    std::string outPath = ::testing::TempDir() + "gen-equates-out-" + std::to_string(getpid());
+    void TearDown() override { std::remove(outPath.c_str()); }
+};
+
+TEST_F(GenEquates, WritesTheGoldenFile) {
+    ASSERT_EQ(golden.size(), 1136U);
+    const Outcome run = runGenerator([] {}, outPath);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, golden);
+}
+
+TEST_F(GenEquates, IgnoresArgumentsEnvironmentAndInput) {
+    int input[2];
+    ASSERT_EQ(pipe(input), 0);  // kept open and never written: a read would block
+    const char* const env[] = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "POSIXLY_CORRECT=1", nullptr};
+    const Outcome run = runGenerator(
+        [&] {
+            dup2(input[0], STDIN_FILENO);
+            close(input[0]);
+        },
+        outPath, {"--help", "-o", "elsewhere.inc"}, env);
+    close(input[0]);
+    close(input[1]);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, golden);
+}
+
+std::string writeError(int reason) {
+    return std::string("gen-equates: write error: ") + std::strerror(reason) + "\n";
+}
+
+TEST_F(GenEquates, ReportsAnOutputThatCannotBeWritten) {
+    const std::string readOnly = outPath + "-ro";
+    std::ofstream(readOnly).put('x');
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        int reason;
+    };
+    const Case cases[] = {
+        {"full device", [] { dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); }, ENOSPC},
+        {"closed", [] { close(STDOUT_FILENO); }, EBADF},
+        {"read-only", [&] { dup2(open(readOnly.c_str(), O_RDONLY), STDOUT_FILENO); }, EBADF},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = runGenerator(c.prepare, outPath);
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_EQ(run.err, writeError(c.reason)) << c.what;
+        EXPECT_EQ(run.out, "") << c.what;
+    }
+    EXPECT_EQ(readFile(readOnly), "x");
+    std::remove(readOnly.c_str());
+}
+
+// A file-size limit makes the write that crosses it short and every later one fail.
+TEST_F(GenEquates, StopsAtTheFirstFailedWrite) {
+    const std::size_t limits[] = {0, 1, 27, 28, 1024, 1135};  // 27: after line 1; 1024: mid-line
+    for (const std::size_t limit : limits) {
+        const Outcome run = runGenerator(
+            [limit] {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit fsize{limit, limit};
+                setrlimit(RLIMIT_FSIZE, &fsize);
+            },
+            outPath);
+        EXPECT_EQ(run.status, 1) << "limit " << limit;
+        EXPECT_EQ(run.err, writeError(EFBIG)) << "limit " << limit;
+        EXPECT_EQ(run.out, golden.substr(0, limit)) << "limit " << limit;
+    }
+}
+
+TEST_F(GenEquates, SucceedsWhenTheOutputJustFits) {
+    const Outcome run = runGenerator(
+        [] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit fsize{1136, 1136};
+            setrlimit(RLIMIT_FSIZE, &fsize);
+        },
+        outPath);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, golden);
+}
+
+}  // namespace
