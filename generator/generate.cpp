@@ -1,7 +1,7 @@
 // The equate line writer: the only code that writes the include file's bytes.
 #include <cstdint>
-#include <ostream>
 #include <iostream>
+#include <ostream>
 
 #include "generator/equates.h"
 

@@ -9,7 +9,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <stdio.h>
+
+#include <cstdio>
 #endif
 
 int main() {

@@ -19,6 +19,8 @@ using ushort = unsigned short;
 template <std::size_t N>
 struct Name {
     char text[N]{};
+    // Implicit on purpose: offsetOf<TView, "owner"> converts the literal.
+    // cppcheck-suppress noExplicitConstructor
     constexpr Name(const char (&literal)[N]) { std::copy_n(literal, N, text); }  // NOLINT(*-explicit-*)
     [[nodiscard]] constexpr std::string_view view() const { return {text, N - 1}; }
 };
@@ -42,13 +44,17 @@ struct Record<Bases<B...>, Items...> {
 };
 
 template <typename T>
-concept IsRecord = requires { typename T::Layout; };
+concept IsRecord = requires {
+    typename T::Layout;
+};
 
 template <typename...>
 inline constexpr bool alwaysFalse = false;
 
 template <typename R>
 struct LayoutOf;
+template <typename R, Name N>
+consteval bool declares();
 
 // The width of a member of type T on the target.
 template <typename T>
@@ -107,8 +113,8 @@ struct LayoutOf<Record<Bases<B...>, Items...>> {
     }();
     static constexpr bool ownsVtablePointer =
         sizeof...(B) == 0 && (std::is_same_v<Items, VirtualFunctions> || ...);
-    static constexpr std::uint16_t firstMember =
-        static_cast<std::uint16_t>((LayoutOf<B>::size + ... + 0) + (ownsVtablePointer ? vtablePointerWidth : 0));
+    static constexpr std::uint16_t firstMember = static_cast<std::uint16_t>(
+        (LayoutOf<B>::size + ... + 0) + (ownsVtablePointer ? vtablePointerWidth : 0));
 
     static constexpr std::array<std::string_view, sizeof...(Items)> names{ItemOf<Items>::name...};
     static constexpr std::array<bool, sizeof...(Items)> isData{ItemOf<Items>::isData...};
@@ -130,7 +136,8 @@ struct LayoutOf<Record<Bases<B...>, Items...>> {
     using MemberType = typename std::tuple_element_t<I, std::tuple<Items...>>::type;
     template <std::size_t I>
     using Base = std::tuple_element_t<I, std::tuple<B...>>;
-    static constexpr std::size_t baseCount = sizeof...(B);
+    template <Name N>
+    static constexpr std::array<bool, sizeof...(B)> basesDeclaring{declares<B, N>()...};
 };
 
 template <typename R>
@@ -140,10 +147,9 @@ inline constexpr std::uint16_t sizeOf = LayoutOf<R>::size;
 template <typename R, Name N>
 consteval bool declares() {
     using L = LayoutOf<R>;
+    constexpr auto& inBases = L::template basesDeclaring<N>;
     return L::indexOf(N.view()) != notFound ||
-           []<std::size_t... I>(std::index_sequence<I...>) {
-               return (declares<typename L::template Base<I>, N>() || ...);
-           }(std::make_index_sequence<L::baseCount>{});
+           std::find(inBases.begin(), inBases.end(), true) != inBases.end();
 }
 
 // One step of a member path: where the member lies in R, and its type.
@@ -166,9 +172,7 @@ consteval auto step() {
             return Step<typename L::template MemberType<own>>{L::offsets[own]};
         }
     } else {
-        constexpr auto inBases = []<std::size_t... I>(std::index_sequence<I...>) {
-            return std::array<bool, L::baseCount>{declares<typename L::template Base<I>, N>()...};
-        }(std::make_index_sequence<L::baseCount>{});
+        constexpr auto& inBases = L::template basesDeclaring<N>;
         constexpr auto count = std::count(inBases.begin(), inBases.end(), true);
         if constexpr (count == 0) {
             static_assert(alwaysFalse<R>, "no member with this name");
@@ -177,7 +181,8 @@ consteval auto step() {
             static_assert(alwaysFalse<R>, "member name is ambiguous: more than one base declares it");
             return Step<NoType>{0};
         } else {
-            constexpr std::size_t base = static_cast<std::size_t>(std::find(inBases.begin(), inBases.end(), true) - inBases.begin());
+            constexpr auto base =
+                static_cast<std::size_t>(std::find(inBases.begin(), inBases.end(), true) - inBases.begin());
             constexpr auto inner = step<typename L::template Base<base>, N>();
             return Step<typename decltype(inner)::type>{
                 static_cast<std::uint16_t>(L::baseOffsets[base] + inner.offset)};

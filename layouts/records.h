@@ -1,11 +1,13 @@
 // The framework's records as its 16-bit target lays them out: bases, then data members in order.
-// Each size below is what the framework's own assembler has always assumed; a change that breaks one fails here.
+// Each size is what the framework's assembler assumes; a declaration that breaks one fails the build.
 #pragma once
 
 #include "layouts/layout.h"
 
 namespace tv {
 
+// One member a line, as in the framework's headers.
+// clang-format off
 enum Boolean { False = 0, True = 1 };
 
 // Records that are only pointed to, or only named by a static member.
@@ -130,5 +132,6 @@ struct MouseEventType : Record<Bases<>,
 
 struct TDrawBuffer : Record<Bases<>,
                             Member<"data", ushort[maxViewWidth]>> {};
+// clang-format on
 
 }  // namespace tv

@@ -23,16 +23,9 @@ struct OnPlain : Record<Bases<Plain>, VirtualFunctions, Member<"own", int>> {};
 struct OnAdded : Record<Bases<Added>, Member<"own", int>> {};
 struct Nested : Record<Bases<>, Member<"pad", uchar>, Member<"inner", Both>> {};
 
-struct Widths : Record<Bases<>,
-                       Member<"c", char>,
-                       Member<"uc", uchar>,
-                       Member<"i", int>,
-                       Member<"us", ushort>,
-                       Member<"e", Colour>,
-                       Member<"p", char*>,
-                       Member<"pp", Both**>,
-                       Member<"a", int[3]>,
-                       Member<"end", uchar>> {};
+struct Widths : Record<Bases<>, Member<"c", char>, Member<"uc", uchar>, Member<"i", int>,
+                       Member<"us", ushort>, Member<"e", Colour>, Member<"p", char*>, Member<"pp", Both**>,
+                       Member<"a", int[3]>, Member<"end", uchar>> {};
 
 TEST(LayoutRules, MembersFollowEachOtherWithoutPadding) {
     EXPECT_EQ((offsetOf<Widths, "c">), 0);

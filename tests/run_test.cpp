@@ -1,14 +1,14 @@
 // Runs the built gen-equates as a build would: the whole output, and what a failed write does.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
-#include <signal.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -46,7 +46,7 @@ struct Outcome {
 // Runs gen-equates with standard output sent to `outPath`, after `prepare` has run in the child.
 // Standard error goes to a pipe, which no file-size limit applies to.
 Outcome runGenerator(const std::function<void()>& prepare, const std::string& outPath,
-                 std::vector<std::string> args = {}, const char* const* env = environ) {
+                     std::vector<std::string> args = {}, const char* const* env = environ) {
     int errPipe[2];
     if (pipe(errPipe) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
@@ -62,9 +62,8 @@ Outcome runGenerator(const std::function<void()>& prepare, const std::string& ou
         close(out);
         prepare();
         std::vector<char*> argv{const_cast<char*>(GEN_EQUATES)};
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
+        std::transform(args.begin(), args.end(), std::back_inserter(argv),
+                       [](std::string& arg) { return arg.data(); });
         argv.push_back(nullptr);
         execve(GEN_EQUATES, argv.data(), const_cast<char* const*>(env));
         _exit(127);
@@ -153,7 +152,7 @@ TEST_F(GenEquates, StopsAtTheFirstFailedWrite) {
     for (const std::size_t limit : limits) {
         const Outcome run = runGenerator(
             [limit] {
-                signal(SIGXFSZ, SIG_IGN);
+                std::signal(SIGXFSZ, SIG_IGN);
                 const rlimit fsize{limit, limit};
                 setrlimit(RLIMIT_FSIZE, &fsize);
             },
@@ -167,7 +166,7 @@ TEST_F(GenEquates, StopsAtTheFirstFailedWrite) {
 TEST_F(GenEquates, SucceedsWhenTheOutputJustFits) {
     const Outcome run = runGenerator(
         [] {
-            signal(SIGXFSZ, SIG_IGN);
+            std::signal(SIGXFSZ, SIG_IGN);
             const rlimit fsize{1136, 1136};
             setrlimit(RLIMIT_FSIZE, &fsize);
         },
