@@ -10,5 +10,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 find_program(WINE64 NAMES wine64 wine HINTS /usr/lib/wine)
 if(WINE64)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE64})
+    # A prefix of the build's own, and Wine's debug chatter off.
+    set(CMAKE_CROSSCOMPILING_EMULATOR
+        ${CMAKE_COMMAND} -E env WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine ${WINE64})
 endif()

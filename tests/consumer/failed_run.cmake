@@ -1,0 +1,48 @@
+# The include file is replaced only by a successful run whose bytes differ: a run that fails part-way
+# leaves the last good file and its timestamp, and fails.
+# cmake -DROOT=<source> -DPROGRAM=<gen-equates> -DGOLDEN=<golden file> -DWORK=<dir> -P failed_run.cmake
+set(write "${ROOT}/cmake/write_equates.cmake")
+set(include "${WORK}/equates.inc")
+set(old 946684800)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(write_include)
+    execute_process(COMMAND "${CMAKE_COMMAND}" ${ARGN} "-DPROGRAM=${PROGRAM}" "-DOUTPUT=${include}" -P "${write}"
+        RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    set(status ${status} PARENT_SCOPE)
+endfunction()
+function(expect_include reference time what)
+    file(SHA256 "${include}" actual)
+    file(SHA256 "${reference}" expected)
+    file(TIMESTAMP "${include}" actual_time "%s" UTC)
+    if(NOT actual STREQUAL expected)
+        message(FATAL_ERROR "${what}: the include file does not hold ${reference}")
+    endif()
+    if(time STREQUAL "old" AND NOT actual_time EQUAL old)
+        message(FATAL_ERROR "${what}: the include file was rewritten")
+    endif()
+    if(EXISTS "${include}.tmp")
+        message(FATAL_ERROR "${what}: the temporary file was left behind")
+    endif()
+endfunction()
+
+set(previous "${WORK}/previous.inc")
+file(WRITE "${previous}" "previous good file\r\n")
+file(COPY_FILE "${previous}" "${include}")
+execute_process(COMMAND touch -d @${old} "${include}")
+write_include("-DEMULATOR=${ROOT}/tests/consumer/with_file_limit.sh")
+if(status EQUAL 0)
+    message(FATAL_ERROR "a run cut short by a write error did not fail")
+endif()
+expect_include("${previous}" old "a failed run")
+
+write_include()
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "a good run failed: ${status}")
+endif()
+expect_include("${GOLDEN}" new "a good run")
+
+execute_process(COMMAND touch -d @${old} "${include}")
+write_include()
+expect_include("${GOLDEN}" old "a run with the same bytes")
