@@ -48,22 +48,16 @@ struct Line {
 };
 
 TEST_F(Generate, WritesOneLine) {
-    const std::string padded19 = "ABCDEFGHIJKLMNOPQRS";
-    const std::string longName = "ANameOfTwentyFiveLetters";
+    const std::string nineteen = "ABCDEFGHIJKLMNOPQRS";
+    const std::string longName = "ANameOfTwentyFourLetters";
     const Line lines[] = {
         {"TPointX", 0, "TPointX" + std::string(12, ' ') + " equ 0\r\n"},
-        {"TTerminalQueBack", 95,
-         "TTerminalQueBack   "
-         " equ 95\r\n"},
-        {"sfExposed", 2048,
-         "sfExposed          "
-         " equ 2048\r\n"},
+        {"TTerminalQueBack", 95, "TTerminalQueBack" + std::string(3, ' ') + " equ 95\r\n"},
+        {"sfExposed", 2048, "sfExposed" + std::string(10, ' ') + " equ 2048\r\n"},
         {"", 7, std::string(19, ' ') + " equ 7\r\n"},
-        {padded19.c_str(), 1, padded19 + " equ 1\r\n"},
+        {nineteen.c_str(), 1, nineteen + " equ 1\r\n"},
         {longName.c_str(), 10, longName + " equ 10\r\n"},
-        {"Max", 65535,
-         "Max                "
-         " equ 65535\r\n"},
+        {"Max", 65535, "Max" + std::string(16, ' ') + " equ 65535\r\n"},
     };
     for (const Line& line : lines) {
         out.str("");
