@@ -12,9 +12,9 @@ constexpr auto offset = offsetOf<TView, "state", "x">;
 #elif MISTAKE == 4
 constexpr auto offset = offsetOf<TFrame, "showMarkers">;
 #elif MISTAKE == 5
-struct Again : Record<Bases<TPoint, TPoint> > {};
+struct Again : Record<Bases<TPoint, TPoint>> {};
 constexpr auto offset = offsetOf<Again, "x">;
 #elif MISTAKE == 6
-struct Wide : Record<Bases<>, Member<"n", long> > {};
+struct Wide : Record<Bases<>, Member<"n", long>> {};
 constexpr auto size = sizeOf<Wide>;
 #endif

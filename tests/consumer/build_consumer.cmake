@@ -3,6 +3,7 @@
 # cmake -DMODE=package|subdirectory -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file> -P build_consumer.cmake
 include("${ROOT}/tests/assembler/nasm.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
 if(nasm_missing)
     return()
 endif()
@@ -11,21 +12,6 @@ function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${ARGN} failed:\n${output}")
-    endif()
-endfunction()
-
-set(old 946684800)  # 2000-01-01, so that any rewrite shows in the timestamp
-function(make_old)
-    foreach(path IN LISTS ARGN)
-        run(touch -d @${old} "${path}")
-    endforeach()
-endfunction()
-function(expect_time path expected what)
-    file(TIMESTAMP "${path}" time "%s" UTC)
-    if(expected STREQUAL "old" AND NOT time EQUAL old)
-        message(FATAL_ERROR "${what}: ${path} was rewritten")
-    elseif(expected STREQUAL "new" AND time EQUAL old)
-        message(FATAL_ERROR "${what}: ${path} was not rewritten")
     endif()
 endfunction()
 
