@@ -1,0 +1,400 @@
+// Writes a synthetic framework twice: in this project's declaration form, and as packed structs of
+// fixed-width fields that the host compiler lays out itself, each with a table of the same rows.
+// synthesize <seed> <records> <members> <rows|all> <directory>
+//   records.h, table.cpp         the records as layouts/ declares them, rows read with offsetOf
+//   packed.h, packed_table.cpp   the same records under #pragma pack(1), rows read with offsetof
+// Both tables define genRefs(), so either links with the generator into a program that prints it.
+// "all" gives a row for every member each record can name, one path into every member of record
+// type, and each record's size: the differential test. A number gives that many rows at random.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// splitmix64: the same numbers from a seed on every host and standard library.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31U);
+    }
+    // A number in [0, bound).
+    std::size_t below(std::size_t bound) { return static_cast<std::size_t>(next() % bound); }
+    bool chance(std::size_t oneIn) { return below(oneIn) == 0; }
+
+private:
+    std::uint64_t state_;
+};
+
+enum class Kind { Char, Uchar, Int, Ushort, Enum, Pointer, Record };
+
+struct Type {
+    Kind kind = Kind::Int;
+    std::size_t record = 0;  // for Kind::Record
+    std::size_t extent = 0;  // 0: not an array
+};
+
+struct Member {
+    std::string name;
+    Type type;
+    bool isStatic = false;
+};
+
+struct Record {
+    std::string name;
+    std::vector<std::size_t> bases;
+    bool virtualFunctions = false;
+    std::vector<Member> members;
+    std::vector<bool> ancestors;  // ancestors[j]: record j is a base part of this one, at any depth
+    unsigned size = 0;            // by the target's rules, only to keep the records small
+};
+
+// A member a record can name, with the designator that reaches it in the packed struct.
+struct Visible {
+    std::string name;
+    std::string designator;
+    const Member* member;
+};
+
+class Framework {
+public:
+    Framework(std::uint64_t seed, std::size_t records, std::size_t members) : random_(seed) {
+        for (std::size_t i = 0; i < records; ++i) {
+            add(i, members);
+        }
+    }
+
+    // The members that record i can name, own ones first: an inherited one that it declares again
+    // is hidden, as C++ name lookup hides it.
+    std::vector<Visible> visible(std::size_t i) const {
+        const Record& r = records_[i];
+        std::vector<Visible> names;
+        for (const Member& m : r.members) {
+            names.push_back({m.name, m.name, &m});
+        }
+        for (std::size_t b = 0; b < r.bases.size(); ++b) {
+            for (const Visible& v : visible(r.bases[b])) {
+                if (!declares(r, v.name)) {
+                    names.push_back({v.name, "base" + std::to_string(b) + "." + v.designator, v.member});
+                }
+            }
+        }
+        return names;
+    }
+
+    const std::vector<Record>& records() const { return records_; }
+    Random& random() { return random_; }
+
+private:
+    static bool declares(const Record& r, const std::string& name) {
+        for (const Member& m : r.members) {
+            if (m.name == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    unsigned width(const Type& t) const {
+        static const unsigned scalar[] = {1, 1, 2, 2, 2, 4, 0};
+        const unsigned one = t.kind == Kind::Record ? records_[t.record].size : scalar[static_cast<int>(t.kind)];
+        return t.extent == 0 ? one : one * static_cast<unsigned>(t.extent);
+    }
+
+    // Every fifth record is a root, most of them with virtual functions; the others derive from the
+    // record before, so bases run up to five deep, and some take a root of another chain as a
+    // second base, so that both base parts carry a virtual-table pointer.
+    void add(std::size_t i, std::size_t memberCount) {
+        Record r;
+        r.name = "R" + std::to_string(i);
+        r.ancestors.assign(i + 1, false);
+        if (i % 5 == 0) {
+            r.virtualFunctions = !random_.chance(3);
+        } else {
+            r.bases.push_back(i - 1);
+            r.virtualFunctions = random_.chance(4);  // a derived record adds no pointer for it
+            if (i >= 10 && random_.chance(4)) {
+                const std::size_t root = 5 * random_.below(i / 5 - 1);
+                if (!records_[i - 1].ancestors[root]) {
+                    r.bases.push_back(root);
+                }
+            }
+        }
+        for (const std::size_t b : r.bases) {
+            r.ancestors[b] = true;
+            for (std::size_t j = 0; j < b; ++j) {
+                r.ancestors[j] = r.ancestors[j] || records_[b].ancestors[j];
+            }
+            r.size += records_[b].size;
+        }
+        if (r.bases.empty() && r.virtualFunctions) {
+            r.size += 2;
+        }
+        std::vector<Visible> inherited;
+        if (!r.bases.empty()) {
+            records_.push_back(r);  // for a moment, so that visible() sees its bases
+            inherited = visible(i);
+            records_.pop_back();
+        }
+        for (std::size_t j = 0; j < memberCount; ++j) {
+            Member m;
+            m.name = "m" + std::to_string(i) + "x" + std::to_string(j);
+            if (!inherited.empty() && random_.chance(30)) {
+                m.name = inherited[random_.below(inherited.size())].name;  // hides the inherited one
+            }
+            if (declares(r, m.name)) {
+                continue;
+            }
+            m.isStatic = random_.chance(10);
+            m.type = pickType(i, r.size);
+            if (!m.isStatic) {
+                r.size += width(m.type);
+            }
+            r.members.push_back(m);
+        }
+        if (r.size == 0) {  // a C++ struct is never empty, so neither is a synthetic record
+            r.members.push_back({"m" + std::to_string(i) + "end", Type{Kind::Char}, false});
+            r.size = 1;
+        }
+        records_.push_back(r);
+    }
+
+    Type pickType(std::size_t i, unsigned sizeSoFar) {
+        Type t;
+        t.kind = static_cast<Kind>(random_.below(7));
+        if (t.kind == Kind::Pointer) {
+            t.record = random_.below(i + 1);  // a pointer is 4 bytes, whatever it points to
+        }
+        if (t.kind == Kind::Record) {
+            t.record = random_.below(i == 0 ? 1 : i);
+            if (i == 0 || records_[t.record].size == 0 || records_[t.record].size > 64 || sizeSoFar > 8000) {
+                t.kind = Kind::Uchar;
+            }
+        }
+        if (random_.chance(8)) {
+            t.extent = 2 + random_.below(7);
+        }
+        return t;
+    }
+
+    Random random_;
+    std::vector<Record> records_;
+};
+
+// One row of both tables: a record, a path of member names, and the packed struct's designator;
+// an empty path is the record's size.
+struct Row {
+    std::size_t record;
+    std::vector<std::string> path;
+    std::string designator;
+};
+
+// A path that starts with this member and, if it is a record, goes on into it (steps more).
+void extend(const Framework& f, Row& row, const Visible& v, Random& random, int steps) {
+    row.path.push_back(v.name);
+    row.designator += (row.designator.empty() ? "" : ".") + v.designator;
+    const Type& t = v.member->type;
+    if (steps == 0 || t.kind != Kind::Record || t.extent != 0) {
+        return;
+    }
+    std::vector<Visible> inner;
+    for (const Visible& w : f.visible(t.record)) {
+        if (!w.member->isStatic) {
+            inner.push_back(w);
+        }
+    }
+    if (!inner.empty()) {
+        extend(f, row, inner[random.below(inner.size())], random, steps - 1);
+    }
+}
+
+std::vector<Row> everyRow(Framework& f) {
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < f.records().size(); ++i) {
+        rows.push_back({i, {}, {}});
+        for (const Visible& v : f.visible(i)) {
+            if (v.member->isStatic) {
+                continue;
+            }
+            Row row{i, {}, {}};
+            extend(f, row, v, f.random(), 0);
+            rows.push_back(row);
+            if (v.member->type.kind == Kind::Record && v.member->type.extent == 0) {
+                Row deeper{i, {}, {}};
+                extend(f, deeper, v, f.random(), 3);
+                rows.push_back(deeper);
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<Row> someRows(Framework& f, std::size_t count) {
+    std::vector<Row> rows;
+    while (rows.size() < count) {
+        const std::size_t i = f.random().below(f.records().size());
+        std::vector<Visible> names;
+        for (const Visible& v : f.visible(i)) {
+            if (!v.member->isStatic) {
+                names.push_back(v);
+            }
+        }
+        if (!names.empty()) {
+            Row row{i, {}, {}};
+            extend(f, row, names[f.random().below(names.size())], f.random(), 2);
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::string rowName(const Framework& f, const Row& row) {
+    std::string name = f.records()[row.record].name;
+    for (const std::string& step : row.path) {
+        name += "." + step;
+    }
+    return row.path.empty() ? name + ".size" : name;
+}
+
+// --- this project's declaration form ---
+
+std::string modelType(const Framework& f, const Type& t) {
+    static const char* const scalar[] = {"char", "uchar", "int", "ushort", "Colour"};
+    std::string one;
+    if (t.kind == Kind::Record || t.kind == Kind::Pointer) {
+        one = f.records()[t.record].name + (t.kind == Kind::Pointer ? "*" : "");
+    } else {
+        one = scalar[static_cast<int>(t.kind)];
+    }
+    return t.extent == 0 ? one : one + "[" + std::to_string(t.extent) + "]";
+}
+
+void writeModel(const Framework& f, std::ostream& out) {
+    out << "// Generated by synthesize: records in the project's declaration form.\n"
+           "#pragma once\n#include \"layouts/layout.h\"\n\nnamespace synthetic {\nusing namespace tv;\n"
+           "enum Colour { red, green, blue };\n\n";
+    for (const Record& r : f.records()) {
+        out << "struct " << r.name << " : Record<Bases<";
+        for (std::size_t b = 0; b < r.bases.size(); ++b) {
+            out << (b == 0 ? "" : ", ") << f.records()[r.bases[b]].name;
+        }
+        out << ">";
+        if (r.virtualFunctions) {
+            out << ", VirtualFunctions";
+        }
+        for (const Member& m : r.members) {
+            out << ",\n    " << (m.isStatic ? "Static" : "Member") << "<\"" << m.name << "\", "
+                << modelType(f, m.type) << ">";
+        }
+        out << "> {};\n";
+    }
+    out << "}  // namespace synthetic\n";
+}
+
+void writeModelTable(const Framework& f, const std::vector<Row>& rows, std::ostream& out) {
+    out << "// Generated by synthesize: the rows, read from the declarations.\n"
+           "#include \"generator/equates.h\"\n#include \"records.h\"\n\n"
+           "void genRefs() {\n    using namespace synthetic;\n";
+    for (const Row& row : rows) {
+        const std::string& record = f.records()[row.record].name;
+        out << "    generate(\"" << rowName(f, row) << "\", ";
+        if (row.path.empty()) {
+            out << "sizeOf<" << record << ">);\n";
+            continue;
+        }
+        out << "offsetOf<" << record;
+        for (const std::string& step : row.path) {
+            out << ", \"" << step << "\"";
+        }
+        out << ">);\n";
+    }
+    out << "}\n";
+}
+
+// --- the packed structs ---
+
+std::string packedType(const Framework& f, const Type& t) {
+    static const char* const scalar[] = {"char",         "std::uint8_t",  "std::int16_t",
+                                         "std::uint16_t", "std::int16_t", "std::uint32_t"};
+    return t.kind == Kind::Record ? f.records()[t.record].name : scalar[static_cast<int>(t.kind)];
+}
+
+void writePacked(const Framework& f, std::ostream& out) {
+    out << "// Generated by synthesize: the same records as packed structs of fixed-width fields.\n"
+           "#pragma once\n#include <cstddef>\n#include <cstdint>\n\nnamespace packed {\n#pragma pack(push, 1)\n";
+    for (const Record& r : f.records()) {
+        out << "struct " << r.name << " {\n";
+        for (std::size_t b = 0; b < r.bases.size(); ++b) {
+            out << "    " << f.records()[r.bases[b]].name << " base" << b << ";\n";
+        }
+        if (r.bases.empty() && r.virtualFunctions) {
+            out << "    std::uint16_t vtablePointer;\n";
+        }
+        for (const Member& m : r.members) {
+            out << "    " << (m.isStatic ? "static " : "") << packedType(f, m.type) << " " << m.name;
+            if (m.type.extent != 0) {
+                out << "[" << m.type.extent << "]";
+            }
+            out << ";\n";
+        }
+        out << "};\n";
+    }
+    out << "#pragma pack(pop)\n}  // namespace packed\n";
+}
+
+void writePackedTable(const Framework& f, const std::vector<Row>& rows, std::ostream& out) {
+    out << "// Generated by synthesize: the rows, read from the packed structs.\n"
+           "#include \"generator/equates.h\"\n#include \"packed.h\"\n\n"
+           "void genRefs() {\n    using namespace packed;\n";
+    for (const Row& row : rows) {
+        const std::string& record = f.records()[row.record].name;
+        out << "    generate(\"" << rowName(f, row) << "\", ";
+        if (row.path.empty()) {
+            out << "sizeof(" << record << "));\n";
+        } else {
+            out << "offsetof(" << record << ", " << row.designator << "));\n";
+        }
+    }
+    out << "}\n";
+}
+
+bool write(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        std::cerr << "usage: synthesize <seed> <records> <members> <rows|all> <directory>\n";
+        return 2;
+    }
+    const std::string rowsArg = argv[4];
+    const std::string dir = argv[5];
+    Framework framework(std::strtoull(argv[1], nullptr, 10), std::strtoul(argv[2], nullptr, 10),
+                        std::strtoul(argv[3], nullptr, 10));
+    const std::vector<Row> rows =
+        rowsArg == "all" ? everyRow(framework) : someRows(framework, std::strtoul(rowsArg.c_str(), nullptr, 10));
+
+    std::ostringstream model, modelTable, packedDecl, packedTable;
+    writeModel(framework, model);
+    writeModelTable(framework, rows, modelTable);
+    writePacked(framework, packedDecl);
+    writePackedTable(framework, rows, packedTable);
+    if (!write(dir + "/records.h", model.str()) || !write(dir + "/table.cpp", modelTable.str()) ||
+        !write(dir + "/packed.h", packedDecl.str()) || !write(dir + "/packed_table.cpp", packedTable.str())) {
+        std::cerr << "synthesize: cannot write to " << dir << "\n";
+        return 1;
+    }
+    return 0;
+}
