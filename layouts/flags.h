@@ -1,9 +1,6 @@
 // The bits of TView's state (sf) and options (of) words.
 #pragma once
 
-#include <bit>
-#include <initializer_list>
-
 #include "layouts/layout.h"
 
 namespace tv {
@@ -35,10 +32,11 @@ inline constexpr ushort ofCentered = 0x0300;
 inline constexpr ushort ofValidate = 0x0400;
 
 // True when every flag is one bit and no two flags share it.
-constexpr bool distinctSingleBits(std::initializer_list<ushort> flags) {
+template <Size N>
+constexpr bool distinctSingleBits(const ushort (&flags)[N]) {
     unsigned seen = 0;
     for (const ushort flag : flags) {
-        if (!std::has_single_bit(flag) || (seen & flag) != 0) {
+        if (flag == 0 || (flag & (flag - 1U)) != 0 || (seen & flag) != 0) {
             return false;
         }
         seen |= flag;

@@ -1,5 +1,6 @@
 // The framework's records as its 16-bit target lays them out: bases, then data members in order.
 // Each size is what the framework's assembler assumes; a declaration that breaks one fails the build.
+// A record reads like its header: record(bases<...>, {member<Type>("name"), ...}), one member a line.
 #pragma once
 
 #include "layouts/layout.h"
@@ -18,120 +19,144 @@ struct TCommandSet;
 
 inline constexpr int maxViewWidth = 132;
 
-struct TPoint : Record<Bases<>,
-                       Member<"x", int>,
-                       Member<"y", int>> {};
+struct TPoint {
+    static constexpr auto layout = record({
+        member<int>("x"),
+        member<int>("y"),
+    });
+};
 static_assert(sizeOf<TPoint> == 4, "TPoint must be 4 bytes");
 
-struct TRect : Record<Bases<>,
-                      Member<"a", TPoint>,
-                      Member<"b", TPoint>> {};
+struct TRect {
+    static constexpr auto layout = record({
+        member<TPoint>("a"),
+        member<TPoint>("b"),
+    });
+};
 static_assert(sizeOf<TRect> == 8, "TRect must be 8 bytes");
 
-struct TObject : Record<Bases<>, VirtualFunctions> {};
+struct TObject {
+    static constexpr auto layout = record(virtualFunctions);
+};
 static_assert(sizeOf<TObject> == 2, "TObject must be 2 bytes");
 
-struct TView : Record<Bases<TObject>,
-                      Member<"next", TView*>,
-                      Member<"size", TPoint>,
-                      Member<"options", ushort>,
-                      Member<"eventMask", ushort>,
-                      Member<"state", ushort>,
-                      Member<"origin", TPoint>,
-                      Member<"cursor", TPoint>,
-                      Member<"growMode", uchar>,
-                      Member<"dragMode", uchar>,
-                      Static<"commandSetChanged", Boolean>,
-                      Static<"curCommandSet", TCommandSet>,
-                      Member<"owner", TGroup*>,
-                      Static<"showMarkers", Boolean>,
-                      Static<"errorAttr", uchar>> {
+struct TView {
     enum phaseType { phFocused, phPreProcess, phPostProcess };
+
+    static constexpr auto layout = record(bases<TObject>, {
+        member<TView*>("next"),
+        member<TPoint>("size"),
+        member<ushort>("options"),
+        member<ushort>("eventMask"),
+        member<ushort>("state"),
+        member<TPoint>("origin"),
+        member<TPoint>("cursor"),
+        member<uchar>("growMode"),
+        member<uchar>("dragMode"),
+        staticMember<Boolean>("commandSetChanged"),
+        staticMember<TCommandSet>("curCommandSet"),
+        member<TGroup*>("owner"),
+        staticMember<Boolean>("showMarkers"),
+        staticMember<uchar>("errorAttr"),
+    });
 };
 static_assert(sizeOf<TView> == 30, "TView must be 30 bytes");
 
-struct TFrame : Record<Bases<TView>> {};
+struct TFrame {
+    static constexpr auto layout = record(bases<TView>);
+};
 static_assert(sizeOf<TFrame> == 30, "TFrame must be 30 bytes");
 
-struct TGroup : Record<Bases<TView>,
-                       Member<"current", TView*>,
-                       Member<"last", TView*>,
-                       Member<"clip", TRect>,
-                       Member<"phase", TView::phaseType>,
-                       Member<"buffer", ushort*>,
-                       Member<"lockFlag", uchar>,
-                       Member<"endState", ushort>> {};
+struct TGroup {
+    static constexpr auto layout = record(bases<TView>, {
+        member<TView*>("current"),
+        member<TView*>("last"),
+        member<TRect>("clip"),
+        member<TView::phaseType>("phase"),
+        member<ushort*>("buffer"),
+        member<uchar>("lockFlag"),
+        member<ushort>("endState"),
+    });
+};
 static_assert(sizeOf<TGroup> == 55, "TGroup must be 55 bytes");
 
-struct TEditor : Record<Bases<TView>,
-                        Member<"hScrollBar", TScrollBar*>,
-                        Member<"vScrollBar", TScrollBar*>,
-                        Member<"indicator", TIndicator*>,
-                        Member<"buffer", char*>,
-                        Member<"bufSize", ushort>,
-                        Member<"bufLen", ushort>,
-                        Member<"gapLen", ushort>,
-                        Member<"selStart", ushort>,
-                        Member<"selEnd", ushort>,
-                        Member<"curPtr", ushort>,
-                        Member<"curPos", TPoint>,
-                        Member<"delta", TPoint>,
-                        Member<"limit", TPoint>,
-                        Member<"drawLine", int>,
-                        Member<"drawPtr", ushort>,
-                        Member<"delCount", ushort>,
-                        Member<"insCount", ushort>,
-                        Member<"isValid", Boolean>,
-                        Member<"canUndo", Boolean>,
-                        Member<"modified", Boolean>,
-                        Member<"selecting", Boolean>,
-                        Member<"overwrite", Boolean>,
-                        Member<"autoIndent", Boolean>,
-                        Member<"lockCount", uchar>,
-                        Member<"updateFlags", uchar>,
-                        Member<"keyState", int>> {};
+struct TEditor {
+    static constexpr auto layout =
+        record(bases<TView>, {
+        member<TScrollBar*>("hScrollBar"), member<TScrollBar*>("vScrollBar"),
+        member<TIndicator*>("indicator"),  member<char*>("buffer"),
+        member<ushort>("bufSize"),         member<ushort>("bufLen"),
+        member<ushort>("gapLen"),          member<ushort>("selStart"),
+        member<ushort>("selEnd"),          member<ushort>("curPtr"),
+        member<TPoint>("curPos"),          member<TPoint>("delta"),
+        member<TPoint>("limit"),           member<int>("drawLine"),
+        member<ushort>("drawPtr"),         member<ushort>("delCount"),
+        member<ushort>("insCount"),        member<Boolean>("isValid"),
+        member<Boolean>("canUndo"),        member<Boolean>("modified"),
+        member<Boolean>("selecting"),      member<Boolean>("overwrite"),
+        member<Boolean>("autoIndent"),     member<uchar>("lockCount"),
+        member<uchar>("updateFlags"),      member<int>("keyState"),
+    });
+};
 static_assert(sizeOf<TEditor> == 94, "TEditor must be 94 bytes");
 
-struct TScroller : Record<Bases<TView>,
-                          Member<"delta", TPoint>,
-                          Member<"drawLock", uchar>,
-                          Member<"drawFlag", Boolean>,
-                          Member<"hScrollBar", TScrollBar*>,
-                          Member<"vScrollBar", TScrollBar*>,
-                          Member<"limit", TPoint>> {};
+struct TScroller {
+    static constexpr auto layout = record(bases<TView>, {
+        member<TPoint>("delta"),
+        member<uchar>("drawLock"),
+        member<Boolean>("drawFlag"),
+        member<TScrollBar*>("hScrollBar"),
+        member<TScrollBar*>("vScrollBar"),
+        member<TPoint>("limit"),
+    });
+};
 static_assert(sizeOf<TScroller> == 49, "TScroller must be 49 bytes");
 
 // The stream library's buffer, TTextDevice's second base.
-struct streambuf : Record<Bases<>,
-                          VirtualFunctions,
-                          Member<"alloc_", int>,
-                          Member<"unbuf_", int>,
-                          Member<"base_", char*>,
-                          Member<"ebuf_", char*>,
-                          Member<"pbase_", char*>,
-                          Member<"pptr_", char*>,
-                          Member<"epptr_", char*>,
-                          Member<"eback_", char*>,
-                          Member<"gptr_", char*>,
-                          Member<"egptr_", char*>> {};
+struct streambuf {
+    static constexpr auto layout = record(virtualFunctions, {
+        member<int>("alloc_"),
+        member<int>("unbuf_"),
+        member<char*>("base_"),
+        member<char*>("ebuf_"),
+        member<char*>("pbase_"),
+        member<char*>("pptr_"),
+        member<char*>("epptr_"),
+        member<char*>("eback_"),
+        member<char*>("gptr_"),
+        member<char*>("egptr_"),
+    });
+};
 static_assert(sizeOf<streambuf> == 38, "streambuf must be 38 bytes");
 
-struct TTextDevice : Record<Bases<TScroller, streambuf>> {};
+struct TTextDevice {
+    static constexpr auto layout = record(bases<TScroller, streambuf>);
+};
 static_assert(sizeOf<TTextDevice> == 87, "TTextDevice must be 87 bytes");
 
-struct TTerminal : Record<Bases<TTextDevice>,
-                          Member<"bufSize", ushort>,
-                          Member<"buffer", char*>,
-                          Member<"queFront", ushort>,
-                          Member<"queBack", ushort>> {};
+struct TTerminal {
+    static constexpr auto layout = record(bases<TTextDevice>, {
+        member<ushort>("bufSize"),
+        member<char*>("buffer"),
+        member<ushort>("queFront"),
+        member<ushort>("queBack"),
+    });
+};
 static_assert(sizeOf<TTerminal> == 97, "TTerminal must be 97 bytes");
 
 // Only where's offset is published; the rest of the event record is not modelled.
-struct MouseEventType : Record<Bases<>,
-                               Member<"where", TPoint>> {};
+struct MouseEventType {
+    static constexpr auto layout = record({
+        member<TPoint>("where"),
+    });
+};
 
-struct TDrawBuffer : Record<Bases<>,
-                            Member<"data", ushort[maxViewWidth]>> {};
+struct TDrawBuffer {
+    static constexpr auto layout = record({
+        member<ushort[maxViewWidth]>("data"),
+    });
+};
+
 // clang-format on
 
 }  // namespace tv

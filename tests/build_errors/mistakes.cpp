@@ -4,17 +4,30 @@
 using namespace tv;
 
 #if MISTAKE == 1
-constexpr auto offset = offsetOf<TGroup, "clipp">;
+constexpr auto value = offsetOf<TGroup>("clipp");
 #elif MISTAKE == 2
-constexpr auto offset = offsetOf<TGroup, "clip", "c", "x">;
+constexpr auto value = offsetOf<TGroup>("clip", "c", "x");
 #elif MISTAKE == 3
-constexpr auto offset = offsetOf<TView, "state", "x">;
+constexpr auto value = offsetOf<TView>("state", "x");
 #elif MISTAKE == 4
-constexpr auto offset = offsetOf<TFrame, "showMarkers">;
+constexpr auto value = offsetOf<TFrame>("showMarkers");
 #elif MISTAKE == 5
-struct Again : Record<Bases<TPoint, TPoint>> {};
-constexpr auto offset = offsetOf<Again, "x">;
+struct Again {
+    static constexpr auto layout = record(bases<TPoint, TPoint>);
+};
+constexpr auto value = offsetOf<Again>("x");
 #elif MISTAKE == 6
-struct Wide : Record<Bases<>, Member<"n", long>> {};
-constexpr auto size = sizeOf<Wide>;
+struct Wide {
+    static constexpr auto layout = record({member<long>("n")});
+};
+#elif MISTAKE == 7
+struct Huge {
+    static constexpr auto layout = record({member<char[70000]>("text"), member<int>("after")});
+};
+#elif MISTAKE == 8
+struct Twice {
+    static constexpr auto layout = record({member<int>("x"), member<char>("y"), member<int>("x")});
+};
+#elif MISTAKE == 9
+constexpr auto value = offsetOf<TPoint>();
 #endif

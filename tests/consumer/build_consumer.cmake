@@ -59,9 +59,9 @@ if(MODE STREQUAL "subdirectory")
 
     # A real change moves the equates, and what includes them is rebuilt.
     file(READ "${source}/layouts/records.h" records)
-    string(REPLACE [[Member<"next", TView*>,
-                      Member<"size", TPoint>,]] [[Member<"size", TPoint>,
-                      Member<"next", TView*>,]] moved "${records}")
+    string(REPLACE [[member<TView*>("next"),
+        member<TPoint>("size"),]] [[member<TPoint>("size"),
+        member<TView*>("next"),]] moved "${records}")
     if(moved STREQUAL records)
         message(FATAL_ERROR "the layout change no longer applies to records.h")
     endif()

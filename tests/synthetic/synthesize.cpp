@@ -6,10 +6,12 @@
 // Both tables define genRefs(), so either links with the generator into a program that prints it.
 // "all" gives a row for every member each record can name, one path into every member of record
 // type, and each record's size: the differential test. A number gives that many rows at random.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,16 +74,18 @@ public:
         }
     }
 
-    // The members that record i can name, own ones first: an inherited one that it declares again
-    // is hidden, as C++ name lookup hides it.
-    std::vector<Visible> visible(std::size_t i) const {
+    // The data members that a path through record i can name, own ones first. An inherited member
+    // that the record declares again, as data or static, is hidden, as C++ name lookup hides it.
+    std::vector<Visible> dataMembers(std::size_t i) const {
         const Record& r = records_[i];
         std::vector<Visible> names;
         for (const Member& m : r.members) {
-            names.push_back({m.name, m.name, &m});
+            if (!m.isStatic) {
+                names.push_back({m.name, m.name, &m});
+            }
         }
         for (std::size_t b = 0; b < r.bases.size(); ++b) {
-            for (const Visible& v : visible(r.bases[b])) {
+            for (const Visible& v : dataMembers(r.bases[b])) {
                 if (!declares(r, v.name)) {
                     names.push_back({v.name, "base" + std::to_string(b) + "." + v.designator, v.member});
                 }
@@ -94,18 +98,24 @@ public:
     Random& random() { return random_; }
 
 private:
+    // "m12x3", member 3 of record 12: no two records declare the same name by chance.
+    static std::string memberName(std::size_t record, const std::string& suffix) {
+        std::string name = "m";  // built by appending: g++ 12 warns falsely about "m" + std::string
+        name += std::to_string(record);
+        name += 'x';
+        name += suffix;
+        return name;
+    }
+
     static bool declares(const Record& r, const std::string& name) {
-        for (const Member& m : r.members) {
-            if (m.name == name) {
-                return true;
-            }
-        }
-        return false;
+        return std::any_of(r.members.begin(), r.members.end(),
+                           [&](const Member& m) { return m.name == name; });
     }
 
     unsigned width(const Type& t) const {
         static const unsigned scalar[] = {1, 1, 2, 2, 2, 4, 0};
-        const unsigned one = t.kind == Kind::Record ? records_[t.record].size : scalar[static_cast<int>(t.kind)];
+        const unsigned one =
+            t.kind == Kind::Record ? records_[t.record].size : scalar[static_cast<int>(t.kind)];
         return t.extent == 0 ? one : one * static_cast<unsigned>(t.extent);
     }
 
@@ -120,7 +130,6 @@ private:
             r.virtualFunctions = !random_.chance(3);
         } else {
             r.bases.push_back(i - 1);
-            r.virtualFunctions = random_.chance(4);  // a derived record adds no pointer for it
             if (i >= 10 && random_.chance(4)) {
                 const std::size_t root = 5 * random_.below(i / 5 - 1);
                 if (!records_[i - 1].ancestors[root]) {
@@ -140,13 +149,13 @@ private:
         }
         std::vector<Visible> inherited;
         if (!r.bases.empty()) {
-            records_.push_back(r);  // for a moment, so that visible() sees its bases
-            inherited = visible(i);
+            records_.push_back(r);  // for a moment, so that dataMembers() sees its bases
+            inherited = dataMembers(i);
             records_.pop_back();
         }
         for (std::size_t j = 0; j < memberCount; ++j) {
             Member m;
-            m.name = "m" + std::to_string(i) + "x" + std::to_string(j);
+            m.name = memberName(i, std::to_string(j));
             if (!inherited.empty() && random_.chance(30)) {
                 m.name = inherited[random_.below(inherited.size())].name;  // hides the inherited one
             }
@@ -161,22 +170,28 @@ private:
             r.members.push_back(m);
         }
         if (r.size == 0) {  // a C++ struct is never empty, so neither is a synthetic record
-            r.members.push_back({"m" + std::to_string(i) + "end", Type{Kind::Char}, false});
+            r.members.push_back({memberName(i, "end"), Type{Kind::Char}, false});
             r.size = 1;
         }
         records_.push_back(r);
     }
 
+    // A member of record type is one of the earlier records that are small enough to nest, so that
+    // paths run several records deep without the records growing past what the target can hold.
     Type pickType(std::size_t i, unsigned sizeSoFar) {
         Type t;
-        t.kind = static_cast<Kind>(random_.below(7));
+        t.kind = static_cast<Kind>(std::min<std::size_t>(random_.below(8), 6));
         if (t.kind == Kind::Pointer) {
             t.record = random_.below(i + 1);  // a pointer is 4 bytes, whatever it points to
         }
         if (t.kind == Kind::Record) {
-            t.record = random_.below(i == 0 ? 1 : i);
-            if (i == 0 || records_[t.record].size == 0 || records_[t.record].size > 64 || sizeSoFar > 8000) {
-                t.kind = Kind::Uchar;
+            t.kind = Kind::Uchar;
+            for (int attempt = 0; attempt < 3 && i > 0 && sizeSoFar < 8000; ++attempt) {
+                const std::size_t candidate = random_.below(i);
+                if (records_[candidate].size <= 160) {
+                    t = {Kind::Record, candidate, 0};
+                    break;
+                }
             }
         }
         if (random_.chance(8)) {
@@ -197,37 +212,34 @@ struct Row {
     std::string designator;
 };
 
-// A path that starts with this member and, if it is a record, goes on into it (steps more).
+bool isRecord(const Visible& v) {
+    return v.member->type.kind == Kind::Record && v.member->type.extent == 0;
+}
+
+// A path that starts with this member and, if it is a record, goes on into it, up to `steps` more,
+// through members of record type where there are any.
 void extend(const Framework& f, Row& row, const Visible& v, Random& random, int steps) {
     row.path.push_back(v.name);
     row.designator += (row.designator.empty() ? "" : ".") + v.designator;
-    const Type& t = v.member->type;
-    if (steps == 0 || t.kind != Kind::Record || t.extent != 0) {
+    if (steps == 0 || !isRecord(v)) {
         return;
     }
-    std::vector<Visible> inner;
-    for (const Visible& w : f.visible(t.record)) {
-        if (!w.member->isStatic) {
-            inner.push_back(w);
-        }
-    }
-    if (!inner.empty()) {
-        extend(f, row, inner[random.below(inner.size())], random, steps - 1);
-    }
+    std::vector<Visible> inner = f.dataMembers(v.member->type.record);
+    std::vector<Visible> records;
+    std::copy_if(inner.begin(), inner.end(), std::back_inserter(records), isRecord);
+    const std::vector<Visible>& next = records.empty() || steps == 1 ? inner : records;
+    extend(f, row, next[random.below(next.size())], random, steps - 1);
 }
 
 std::vector<Row> everyRow(Framework& f) {
     std::vector<Row> rows;
     for (std::size_t i = 0; i < f.records().size(); ++i) {
         rows.push_back({i, {}, {}});
-        for (const Visible& v : f.visible(i)) {
-            if (v.member->isStatic) {
-                continue;
-            }
+        for (const Visible& v : f.dataMembers(i)) {
             Row row{i, {}, {}};
             extend(f, row, v, f.random(), 0);
             rows.push_back(row);
-            if (v.member->type.kind == Kind::Record && v.member->type.extent == 0) {
+            if (isRecord(v)) {
                 Row deeper{i, {}, {}};
                 extend(f, deeper, v, f.random(), 3);
                 rows.push_back(deeper);
@@ -241,12 +253,7 @@ std::vector<Row> someRows(Framework& f, std::size_t count) {
     std::vector<Row> rows;
     while (rows.size() < count) {
         const std::size_t i = f.random().below(f.records().size());
-        std::vector<Visible> names;
-        for (const Visible& v : f.visible(i)) {
-            if (!v.member->isStatic) {
-                names.push_back(v);
-            }
-        }
+        const std::vector<Visible> names = f.dataMembers(i);
         if (!names.empty()) {
             Row row{i, {}, {}};
             extend(f, row, names[f.random().below(names.size())], f.random(), 2);
@@ -282,19 +289,25 @@ void writeModel(const Framework& f, std::ostream& out) {
            "#pragma once\n#include \"layouts/layout.h\"\n\nnamespace synthetic {\nusing namespace tv;\n"
            "enum Colour { red, green, blue };\n\n";
     for (const Record& r : f.records()) {
-        out << "struct " << r.name << " : Record<Bases<";
-        for (std::size_t b = 0; b < r.bases.size(); ++b) {
-            out << (b == 0 ? "" : ", ") << f.records()[r.bases[b]].name;
+        out << "struct " << r.name << " {\n    static constexpr auto layout = record(";
+        if (!r.bases.empty()) {
+            out << "bases<";
+            for (std::size_t b = 0; b < r.bases.size(); ++b) {
+                out << (b == 0 ? "" : ", ") << f.records()[r.bases[b]].name;
+            }
+            out << ">" << (r.members.empty() ? "" : ", ");
+        } else if (r.virtualFunctions) {
+            out << "virtualFunctions" << (r.members.empty() ? "" : ", ");
         }
-        out << ">";
-        if (r.virtualFunctions) {
-            out << ", VirtualFunctions";
+        if (!r.members.empty()) {
+            out << "{\n";
+            for (const Member& m : r.members) {
+                out << "        " << (m.isStatic ? "staticMember<" : "member<") << modelType(f, m.type)
+                    << ">(\"" << m.name << "\"),\n";
+            }
+            out << "    }";
         }
-        for (const Member& m : r.members) {
-            out << ",\n    " << (m.isStatic ? "Static" : "Member") << "<\"" << m.name << "\", "
-                << modelType(f, m.type) << ">";
-        }
-        out << "> {};\n";
+        out << ");\n};\n";
     }
     out << "}  // namespace synthetic\n";
 }
@@ -310,11 +323,11 @@ void writeModelTable(const Framework& f, const std::vector<Row>& rows, std::ostr
             out << "sizeOf<" << record << ">);\n";
             continue;
         }
-        out << "offsetOf<" << record;
-        for (const std::string& step : row.path) {
-            out << ", \"" << step << "\"";
+        out << "offsetOf<" << record << ">(";
+        for (std::size_t s = 0; s < row.path.size(); ++s) {
+            out << (s == 0 ? "\"" : ", \"") << row.path[s] << "\"";
         }
-        out << ">);\n";
+        out << "));\n";
     }
     out << "}\n";
 }
@@ -322,14 +335,15 @@ void writeModelTable(const Framework& f, const std::vector<Row>& rows, std::ostr
 // --- the packed structs ---
 
 std::string packedType(const Framework& f, const Type& t) {
-    static const char* const scalar[] = {"char",         "std::uint8_t",  "std::int16_t",
+    static const char* const scalar[] = {"char",          "std::uint8_t", "std::int16_t",
                                          "std::uint16_t", "std::int16_t", "std::uint32_t"};
     return t.kind == Kind::Record ? f.records()[t.record].name : scalar[static_cast<int>(t.kind)];
 }
 
 void writePacked(const Framework& f, std::ostream& out) {
     out << "// Generated by synthesize: the same records as packed structs of fixed-width fields.\n"
-           "#pragma once\n#include <cstddef>\n#include <cstdint>\n\nnamespace packed {\n#pragma pack(push, 1)\n";
+           "#pragma once\n#include <cstddef>\n#include <cstdint>\n\nnamespace packed {\n#pragma pack(push, "
+           "1)\n";
     for (const Record& r : f.records()) {
         out << "struct " << r.name << " {\n";
         for (std::size_t b = 0; b < r.bases.size(); ++b) {
@@ -383,8 +397,9 @@ int main(int argc, char** argv) {
     const std::string dir = argv[5];
     Framework framework(std::strtoull(argv[1], nullptr, 10), std::strtoul(argv[2], nullptr, 10),
                         std::strtoul(argv[3], nullptr, 10));
-    const std::vector<Row> rows =
-        rowsArg == "all" ? everyRow(framework) : someRows(framework, std::strtoul(rowsArg.c_str(), nullptr, 10));
+    const std::vector<Row> rows = rowsArg == "all"
+                                      ? everyRow(framework)
+                                      : someRows(framework, std::strtoul(rowsArg.c_str(), nullptr, 10));
 
     std::ostringstream model, modelTable, packedDecl, packedTable;
     writeModel(framework, model);
