@@ -1,23 +1,57 @@
 # Builds the consumer project against this one, the way a framework build uses it, and checks that
-# the include file is rewritten, and what includes it rebuilt, only when an equate changes.
+# the include file is rewritten, and what includes it rebuilt, only when an equate changes, and that
+# the build says which equates moved. Without NASM the example is not assembled and only the
+# include file is checked.
 # cmake -DMODE=package|subdirectory -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file> -P build_consumer.cmake
 include("${ROOT}/tests/assembler/nasm.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
-if(nasm_missing)
-    return()
+if(GENERATOR STREQUAL "Unix Makefiles")
+    find_program(MAKE_PROGRAM NAMES make gmake)
+    if(NOT MAKE_PROGRAM)
+        if(DEFINED ENV{CI})
+            message(FATAL_ERROR "make is not installed, and CI must build with Makefiles (Debian package make)")
+        endif()
+        message("SKIPPED: make is not installed (Debian package make)")
+        return()
+    endif()
 endif()
 
+# run(<command...>): runs it, fails the test if it fails, and leaves what it printed in `output`.
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${ARGN} failed:\n${output}")
     endif()
+    set(output "${output}" PARENT_SCOPE)
 endfunction()
+
+# build(<what> <expected report or "">): builds the consumer; the write step must have reported
+# exactly the expected line about the include file, or nothing.
+function(build what expected)
+    run("${CMAKE_COMMAND}" --build "${consumer}")
+    string(REGEX MATCHALL "-- equates.inc: [^\r\n]*" reports "${output}")
+    set(wanted "")
+    if(NOT expected STREQUAL "")
+        set(wanted "-- equates.inc: ${expected}")
+    endif()
+    if(NOT reports STREQUAL wanted)
+        message(FATAL_ERROR "${what}: the build reported\n  '${reports}'\nnot\n  '${wanted}'\n${output}")
+    endif()
+endfunction()
+
+file(STRINGS "${GOLDEN}" golden_rows)
+list(LENGTH golden_rows equates)
 
 file(REMOVE_RECURSE "${WORK}")
 set(consumer "${WORK}/consumer")
-set(args -S "${ROOT}/tests/consumer" -B "${consumer}" -G "${GENERATOR}" "-DEXAMPLE=${ROOT}/examples/views.asm")
+set(assemble ON)
+if(nasm_missing)
+    message("${nasm_missing_note}: the example is not assembled, only the include file is checked")
+    set(assemble OFF)
+endif()
+set(args -S "${ROOT}/tests/consumer" -B "${consumer}" -G "${GENERATOR}" "-DEXAMPLE=${ROOT}/examples/views.asm"
+    "-DASSEMBLE=${assemble}")
 if(MODE STREQUAL "package")
     run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
     if(NOT EXISTS "${WORK}/prefix/bin/gen-equates" AND NOT EXISTS "${WORK}/prefix/bin/gen-equates.exe")
@@ -35,29 +69,43 @@ endif()
 
 set(include "${consumer}/include/equates.inc")
 set(assembled "${consumer}/views.bin")
-run("${CMAKE_COMMAND}" --build "${consumer}")
+# The files whose timestamps show what was rebuilt. Make compares the files' own times, which the
+# test's backdating would mislead (the example's source is newer than the year 2000), so under
+# Makefiles only the reports and the include file's bytes are checked.
+set(files "")
+if(NOT GENERATOR STREQUAL "Unix Makefiles")
+    list(APPEND files "${include}")
+    if(NOT nasm_missing)
+        list(APPEND files "${assembled}")
+    endif()
+endif()
+build("the first build" "written")
 file(READ "${include}" written HEX)
 file(READ "${GOLDEN}" expected HEX)
 if(NOT written STREQUAL expected)
     message(FATAL_ERROR "${include} differs from ${GOLDEN}")
 endif()
-if(NOT EXISTS "${assembled}")
+if(NOT nasm_missing AND NOT EXISTS "${assembled}")
     message(FATAL_ERROR "the example was not assembled")
 endif()
 
-make_old("${include}" "${assembled}")
-run("${CMAKE_COMMAND}" --build "${consumer}")
-expect_time("${include}" old "a rebuild with nothing changed")
-expect_time("${assembled}" old "a rebuild with nothing changed")
+if(files)
+    make_old(${files})
+endif()
+build("a rebuild with nothing changed" "")
+foreach(file IN LISTS files)
+    expect_time("${file}" old "a rebuild with nothing changed")
+endforeach()
 
 if(MODE STREQUAL "subdirectory")
     # A touched layout rebuilds gen-equates, whose output is the same: nothing downstream moves.
     run(touch "${source}/layouts/records.h")
-    run("${CMAKE_COMMAND}" --build "${consumer}")
-    expect_time("${include}" old "a touched layout")
-    expect_time("${assembled}" old "a touched layout")
+    build("a touched layout" "")
+    foreach(file IN LISTS files)
+        expect_time("${file}" old "a touched layout")
+    endforeach()
 
-    # A real change moves the equates, and what includes them is rebuilt.
+    # A real change moves the equates, the build names them, and what includes them is rebuilt.
     file(READ "${source}/layouts/records.h" records)
     string(REPLACE [[member<TView*>("next"),
         member<TPoint>("size"),]] [[member<TPoint>("size"),
@@ -66,11 +114,9 @@ if(MODE STREQUAL "subdirectory")
         message(FATAL_ERROR "the layout change no longer applies to records.h")
     endif()
     file(WRITE "${source}/layouts/records.h" "${moved}")
-    run("${CMAKE_COMMAND}" --build "${consumer}")
-    expect_time("${include}" new "a moved member")
-    expect_time("${assembled}" new "a moved member")
-    file(STRINGS "${include}" rows REGEX "^TViewNext|^TViewSizeX")
-    if(NOT rows MATCHES "TViewSizeX +equ 2.*TViewNext +equ 6")
-        message(FATAL_ERROR "after moving next behind size the include file has: ${rows}")
-    endif()
+    build("a moved member"
+        "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)")
+    foreach(file IN LISTS files)
+        expect_time("${file}" new "a moved member")
+    endforeach()
 endif()
