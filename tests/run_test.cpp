@@ -95,7 +95,7 @@ protected:
 };
 
 TEST_F(GenEquates, WritesTheGoldenFile) {
-    ASSERT_EQ(golden.size(), 1136U);
+    ASSERT_FALSE(golden.empty());
     const Outcome run = runGenerator([] {}, outPath);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
@@ -148,7 +148,8 @@ TEST_F(GenEquates, ReportsAnOutputThatCannotBeWritten) {
 
 // A file-size limit makes the write that crosses it short and every later one fail.
 TEST_F(GenEquates, StopsAtTheFirstFailedWrite) {
-    const std::size_t limits[] = {0, 1, 27, 28, 1024, 1135};  // 27: after line 1; 1024: mid-line
+    const std::size_t firstLine = golden.find('\n') + 1;
+    const std::size_t limits[] = {0, 1, firstLine, firstLine + 1, golden.size() / 2, golden.size() - 1};
     for (const std::size_t limit : limits) {
         const Outcome run = runGenerator(
             [limit] {
@@ -167,7 +168,7 @@ TEST_F(GenEquates, SucceedsWhenTheOutputJustFits) {
     const Outcome run = runGenerator(
         [] {
             std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit fsize{1136, 1136};
+            const rlimit fsize{golden.size(), golden.size()};
             setrlimit(RLIMIT_FSIZE, &fsize);
         },
         outPath);
