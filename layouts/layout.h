@@ -27,6 +27,8 @@ template <typename T>
 concept IsRecord = requires {
     T::layout.size;
 };
+template <typename T>
+concept IsEnum = __is_enum(T);  // the compiler's own test, which <type_traits> would only wrap
 
 template <typename T>
 inline constexpr bool noRule = false;
@@ -53,9 +55,8 @@ template <>
 struct Width<ushort> {
     static constexpr std::uint32_t value = 2;
 };
-template <typename T>
-requires(__is_enum(T))  // the compiler's own test, which <type_traits> would only wrap
-    struct Width<T> {
+template <IsEnum T>
+struct Width<T> {
     static constexpr std::uint32_t value = 2;  // every enumeration is 16-bit
 };
 template <typename T>
@@ -148,8 +149,8 @@ struct BasePart {
 };
 
 // The head of a record's declaration: bases<B...>, its base parts in list order, or, for a record
-// with no base, virtualFunctions. A derived record uses its first base part's virtual-table
-// pointer, so a base list has no such mark.
+// with no base, virtualFunctions. A derived record uses the virtual-table pointers of its base
+// parts and adds none, so a base list has no such mark.
 template <Size B>
 struct ClassHead {
     BasePart bases[B == 0 ? 1 : B];
