@@ -14,9 +14,10 @@ using Size = decltype(sizeof 0);
 
 // Deliberately not constexpr, and never defined: a layout evaluation that reaches it stops the
 // build, and the compiler's trace of the evaluation shows the message given to layoutError.
+// Nothing here compares an address with null: g++ cannot evaluate that under -fsanitize.
 void stopTheBuild();
 constexpr void layoutError(const char* message) {
-    if (message != nullptr) {
+    if (message[0] != '\0') {
         stopTheBuild();
     }
 }
@@ -122,6 +123,7 @@ struct Field {
     std::uint32_t key = 0;
     std::uint32_t width = 0;
     bool isStatic = false;
+    bool isRecord = false;
     const RecordView* record = nullptr;  // the member's own record, when it is one
     std::uint32_t offset = 0;            // from the record's first byte
 };
@@ -131,15 +133,16 @@ struct Field {
 struct MemberOfType {
     std::uint32_t width;
     bool isStatic;
+    bool isRecord;
     const RecordView* record;
     constexpr Field operator()(const char* name) const {
-        return {name, keyOf(name), width, isStatic, record};
+        return {name, keyOf(name), width, isStatic, isRecord, record};
     }
 };
 template <typename T>
-inline constexpr MemberOfType member{Width<T>::value, false, recordOf<T>};
+inline constexpr MemberOfType member{Width<T>::value, false, IsRecord<T>, recordOf<T>};
 template <typename T>
-inline constexpr MemberOfType staticMember{0, true, nullptr};  // takes no space in the record
+inline constexpr MemberOfType staticMember{0, true, false, nullptr};  // takes no space in the record
 
 // A base part: its record, its size, and once laid out, where it starts.
 struct BasePart {
@@ -273,8 +276,9 @@ constexpr Found lookUp(const RecordView& record, const char* name, std::uint32_t
 // A path's offset is the sum of its steps' offsets, each in the record the step before reached.
 consteval std::uint16_t pathOffset(const RecordView* record, const char* const* path, Size steps) {
     std::uint32_t offset = 0;
+    bool inRecord = true;
     for (Size s = 0; s < steps; ++s) {
-        if (record == nullptr) {
+        if (!inRecord) {
             layoutError("member is not a record: the path cannot go on");
             return 0;
         }
@@ -292,6 +296,7 @@ consteval std::uint16_t pathOffset(const RecordView* record, const char* const* 
             return 0;
         }
         offset += found.offset;
+        inRecord = found.field->isRecord;
         record = found.field->record;
     }
     return static_cast<std::uint16_t>(offset);  // inside the outermost record, so at most 65,535
