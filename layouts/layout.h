@@ -12,13 +12,44 @@ using uchar = unsigned char;
 using ushort = unsigned short;
 using Size = decltype(sizeof 0);
 
-// Deliberately not constexpr, and never defined: a layout evaluation that reaches it stops the
-// build, and the compiler's trace of the evaluation shows the message given to layoutError.
-// Nothing here compares an address with null: g++ cannot evaluate that under -fsanitize.
-void stopTheBuild();
-constexpr void layoutError(const char* message) {
-    if (message[0] != '\0') {
-        stopTheBuild();
+// ---- Mistakes ------------------------------------------------------------------------------
+
+// A mistake in a declaration or a row stops the build with one error that says what is wrong
+// and names it. Each is reported by reaching printf, which no constant evaluation may call: g++
+// shows the call with its arguments as its error, and clang shows the call's format in the note
+// under its error and the arguments in the note "in call to" after that. The test before each
+// call only keeps the compilers from refusing these functions as never constant.
+
+consteval void noMemberWithThisName(const char* name, const char* nearest) {
+    if (nearest[0] != '\0') {
+        __builtin_printf("no member %s: did you mean %s?", name, nearest);
+    } else {
+        __builtin_printf("no member %s: the record and its bases declare none", name);
+    }
+}
+consteval void notARecord(const char* step, const char* next) {
+    if (next[0] != '\0') {
+        __builtin_printf("%s is not a record, so the path cannot go on to %s", step, next);
+    }
+}
+consteval void staticMemberInPath(const char* name) {
+    if (name[0] != '\0') {
+        __builtin_printf("%s is a static member, which takes no space in the record", name);
+    }
+}
+consteval void ambiguousName(const char* name) {
+    if (name[0] != '\0') {
+        __builtin_printf("%s is declared by more than one base of the record", name);
+    }
+}
+consteval void declaredTwice(const char* name) {
+    if (name[0] != '\0') {
+        __builtin_printf("%s is declared twice in the record", name);
+    }
+}
+consteval void recordTooLarge(std::uint32_t size) {
+    if (size != 0) {
+        __builtin_printf("the record takes at least %u bytes: the 16-bit target holds at most 65,535", size);
     }
 }
 
@@ -31,14 +62,20 @@ concept IsRecord = requires {
 template <typename T>
 concept IsEnum = __is_enum(T);  // the compiler's own test, which <type_traits> would only wrap
 
+// The width of a member of type T. A type without a rule stops the build once, at the member
+// that names it; its width counts as 0 so that nothing built on it fails again.
 template <typename T>
 inline constexpr bool noRule = false;
-
-// The width of a member of type T. An array's is capped just past 65,535 so that it cannot wrap.
-inline constexpr std::uint32_t tooWide = 65536;
+template <typename T>
+constexpr std::uint32_t noLayoutRule() {
+    static_assert(noRule<T>,
+                  "no layout rule for this type: only char, uchar, int, ushort, "
+                  "enumerations, pointers, records and arrays of them");
+    return 0;
+}
 template <typename T>
 struct Width {
-    static_assert(noRule<T>, "no layout rule for this type");
+    static constexpr std::uint32_t value = noLayoutRule<T>();
 };
 template <>
 struct Width<char> {
@@ -64,18 +101,20 @@ template <typename T>
 struct Width<T*> {
     static constexpr std::uint32_t value = 4;  // every data pointer is 32-bit, whatever it points to
 };
+// A record of the target holds at most 65,535 bytes. An array's width is capped just past that,
+// so that no sum of widths can wrap.
+inline constexpr std::uint32_t largestRecord = 65535;
+inline constexpr std::uint32_t tooWide = largestRecord + 1;
+constexpr std::uint32_t arrayWidth(Size n, std::uint32_t element) {
+    return n < tooWide && element < tooWide && n * element < tooWide ? static_cast<std::uint32_t>(n * element)
+                                                                     : tooWide;
+}
 template <typename T, Size N>
 struct Width<T[N]> {
-    static constexpr std::uint32_t value =
-        N >= tooWide ? tooWide : static_cast<std::uint32_t>(N) * Width<T>::value;
-};
-template <IsRecord T>
-struct Width<T> {
-    static constexpr std::uint32_t value = T::layout.size;
+    static constexpr std::uint32_t value = arrayWidth(N, Width<T>::value);
 };
 
 inline constexpr std::uint32_t vtablePointerWidth = 2;
-inline constexpr std::uint32_t largestRecord = 65535;
 
 // ---- Declarations --------------------------------------------------------------------------
 
@@ -101,6 +140,8 @@ constexpr std::uint32_t keyOf(const char* name) {
 struct Field;
 struct BasePart;
 
+using Check = void (*)();
+
 // What a member path needs of a record, whatever its number of members and bases.
 struct RecordView {
     const Field* fields;
@@ -108,14 +149,28 @@ struct RecordView {
     Size slotCount;
     const BasePart* bases;
     Size baseCount;
+    Check check;  // see checkOf
 };
+// A record whose declaration has a mistake has it reported once, where the record is first used:
+// its view takes the address of checkRecord, and the compiler names the record as it instantiates
+// that. A record without one costs no function.
 template <IsRecord R>
-inline constexpr RecordView viewOf{R::layout.fields, R::layout.slots, R::layout.slotCount, R::layout.bases,
-                                   R::layout.baseCount};
+constexpr void checkRecord();
+template <IsRecord R, bool mistaken = R::layout.mistaken>
+inline constexpr Check checkOf = nullptr;
+template <IsRecord R>
+inline constexpr Check checkOf<R, true> = &checkRecord<R>;
+template <IsRecord R>
+inline constexpr RecordView viewOf{R::layout.fields, R::layout.slots,     R::layout.slotCount,
+                                   R::layout.bases,  R::layout.baseCount, checkOf<R>};
 template <typename T>
 inline constexpr const RecordView* recordOf = nullptr;
 template <IsRecord T>
 inline constexpr const RecordView* recordOf<T> = &viewOf<T>;
+template <IsRecord T>
+struct Width<T> {
+    static constexpr std::uint32_t value = T::layout.size;
+};
 
 // A member as its record declares it, and once laid out, where it lies.
 struct Field {
@@ -160,7 +215,7 @@ struct ClassHead {
     bool hasVirtualFunctions = false;
 };
 template <IsRecord... B>
-inline constexpr ClassHead<sizeof...(B)> bases{{{recordOf<B>, B::layout.size}...}};
+inline constexpr ClassHead<sizeof...(B)> bases{{{&viewOf<B>, B::layout.size}...}};
 inline constexpr ClassHead<0> virtualFunctions{{}, true};
 inline constexpr ClassHead<0> noBases{};
 
@@ -176,7 +231,7 @@ constexpr Size slotsFor(Size n) {
 }
 
 // A record laid out: its members with their offsets, an index of their names, its base parts, and
-// its size.
+// its size. A mistake in the declaration is kept here, for checkRecord to report.
 template <Size N, Size B>
 struct Layout {
     static constexpr Size count = N;
@@ -186,6 +241,9 @@ struct Layout {
     std::uint16_t slots[slotCount];  // 1 + the index of the field whose name hashes here; 0: free
     BasePart bases[B == 0 ? 1 : B];
     std::uint32_t size = 0;
+    Size declaredAgain = 0;  // 1 + the index of a member whose name the record already has
+    bool tooLarge = false;   // larger than a record of the 16-bit target can be
+    bool mistaken = false;   // either of the two
 };
 
 // The layout rules. Byte packing: the base parts first, in list order, each at the running offset;
@@ -214,15 +272,14 @@ consteval Layout<N, B> layOut(const ClassHead<B>& head, const Field* members) {
         for (; layout.slots[slot] != 0; slot = (slot + 1) & (layout.slotCount - 1)) {
             const Field& other = layout.fields[layout.slots[slot] - 1];
             if (other.key == field.key && __builtin_strcmp(other.name, field.name) == 0) {
-                layoutError("two members with this name");
+                layout.declaredAgain = i + 1;
             }
         }
         layout.slots[slot] = static_cast<std::uint16_t>(i + 1);
     }
-    if (running > largestRecord) {
-        layoutError("record is larger than 65,535 bytes: the 16-bit target cannot hold it");
-    }
     layout.size = running;
+    layout.tooLarge = running > largestRecord;
+    layout.mistaken = layout.declaredAgain != 0 || layout.tooLarge;
     return layout;
 }
 
@@ -241,7 +298,22 @@ consteval auto record(const ClassHead<B>& head) {
 }
 
 template <IsRecord R>
-inline constexpr std::uint16_t sizeOf = static_cast<std::uint16_t>(R::layout.size);
+constexpr void checkRecord() {
+    constexpr auto& layout = R::layout;
+    if constexpr (layout.declaredAgain != 0) {
+        declaredTwice(layout.fields[layout.declaredAgain - 1].name);
+    }
+    if constexpr (layout.tooLarge) {
+        recordTooLarge(layout.size);
+    }
+}
+
+template <IsRecord R>
+inline constexpr std::uint32_t sizeOf = (static_cast<void>(checkOf<R>), R::layout.size);
+
+// static_assert(sameSize<sizeOf<TGroup>, 55>, "..."): a broken one shows both sizes.
+template <std::uint32_t laidOut, std::uint32_t declared>
+concept sameSize = laidOut == declared;
 
 // ---- Member paths --------------------------------------------------------------------------
 
@@ -273,26 +345,64 @@ constexpr Found lookUp(const RecordView& record, const char* name, std::uint32_t
     return found;
 }
 
+// Worked out only once a lookup has failed: how many one-letter edits turn a name into another
+// (within their first 63 letters), and of the names a record and its bases declare, the nearest.
+constexpr Size editDistance(const char* name, const char* other) {
+    Size row[64] = {};  // row[j]: the edits from the letters of name so far to other's first j
+    Size length = 0;
+    for (; length < 63 && other[length] != '\0'; ++length) {
+        row[length + 1] = length + 1;
+    }
+    for (Size i = 0; i < 63 && name[i] != '\0'; ++i) {
+        Size diagonal = row[0]++;
+        for (Size j = 1; j <= length; ++j) {
+            const Size replaced = diagonal + (name[i] == other[j - 1] ? 0 : 1);
+            diagonal = row[j];
+            const Size inserted = (row[j] < row[j - 1] ? row[j] : row[j - 1]) + 1;
+            row[j] = replaced < inserted ? replaced : inserted;
+        }
+    }
+    return row[length];
+}
+// NOLINTNEXTLINE(misc-no-recursion): one level per base part, as deep as the records derive
+constexpr void findNearest(const RecordView& record, const char* name, const char*& nearest, Size& fewest) {
+    for (Size slot = 0; slot < record.slotCount; ++slot) {
+        const char* other = record.slots[slot] != 0 ? record.fields[record.slots[slot] - 1].name : "";
+        const Size edits = editDistance(name, other);
+        if (other[0] != '\0' && edits < fewest) {
+            fewest = edits;
+            nearest = other;
+        }
+    }
+    for (Size b = 0; b < record.baseCount; ++b) {
+        findNearest(*record.bases[b].record, name, nearest, fewest);
+    }
+}
+
 // A path's offset is the sum of its steps' offsets, each in the record the step before reached.
+// Nothing here compares an address with null: g++ cannot evaluate that under -fsanitize.
 consteval std::uint16_t pathOffset(const RecordView* record, const char* const* path, Size steps) {
     std::uint32_t offset = 0;
     bool inRecord = true;
     for (Size s = 0; s < steps; ++s) {
         if (!inRecord) {
-            layoutError("member is not a record: the path cannot go on");
+            notARecord(path[s - 1], path[s]);
             return 0;
         }
         const Found found = lookUp(*record, path[s], keyOf(path[s]));
         if (found.count == 0) {
-            layoutError("no member with this name");
+            const char* nearest = "";
+            Size fewest = ~Size{0};
+            findNearest(*record, path[s], nearest, fewest);
+            noMemberWithThisName(path[s], nearest);
             return 0;
         }
         if (found.count > 1) {
-            layoutError("member name is ambiguous: more than one base declares it");
+            ambiguousName(path[s]);
             return 0;
         }
         if (found.field->isStatic) {
-            layoutError("a static member has no offset in the record");
+            staticMemberInPath(path[s]);
             return 0;
         }
         offset += found.offset;

@@ -25,7 +25,7 @@ struct TPoint {
         member<int>("y"),
     });
 };
-static_assert(sizeOf<TPoint> == 4, "TPoint must be 4 bytes");
+static_assert(sameSize<sizeOf<TPoint>, 4>, "TPoint must be 4 bytes");
 
 struct TRect {
     static constexpr auto layout = record({
@@ -33,12 +33,12 @@ struct TRect {
         member<TPoint>("b"),
     });
 };
-static_assert(sizeOf<TRect> == 8, "TRect must be 8 bytes");
+static_assert(sameSize<sizeOf<TRect>, 8>, "TRect must be 8 bytes");
 
 struct TObject {
     static constexpr auto layout = record(virtualFunctions);
 };
-static_assert(sizeOf<TObject> == 2, "TObject must be 2 bytes");
+static_assert(sameSize<sizeOf<TObject>, 2>, "TObject must be 2 bytes");
 
 struct TView {
     enum phaseType { phFocused, phPreProcess, phPostProcess };
@@ -60,12 +60,12 @@ struct TView {
         staticMember<uchar>("errorAttr"),
     });
 };
-static_assert(sizeOf<TView> == 30, "TView must be 30 bytes");
+static_assert(sameSize<sizeOf<TView>, 30>, "TView must be 30 bytes");
 
 struct TFrame {
     static constexpr auto layout = record(bases<TView>);
 };
-static_assert(sizeOf<TFrame> == 30, "TFrame must be 30 bytes");
+static_assert(sameSize<sizeOf<TFrame>, 30>, "TFrame must be 30 bytes");
 
 struct TGroup {
     static constexpr auto layout = record(bases<TView>, {
@@ -78,7 +78,7 @@ struct TGroup {
         member<ushort>("endState"),
     });
 };
-static_assert(sizeOf<TGroup> == 55, "TGroup must be 55 bytes");
+static_assert(sameSize<sizeOf<TGroup>, 55>, "TGroup must be 55 bytes");
 
 struct TEditor {
     static constexpr auto layout =
@@ -98,7 +98,7 @@ struct TEditor {
         member<uchar>("updateFlags"),      member<int>("keyState"),
     });
 };
-static_assert(sizeOf<TEditor> == 94, "TEditor must be 94 bytes");
+static_assert(sameSize<sizeOf<TEditor>, 94>, "TEditor must be 94 bytes");
 
 struct TScroller {
     static constexpr auto layout = record(bases<TView>, {
@@ -110,7 +110,7 @@ struct TScroller {
         member<TPoint>("limit"),
     });
 };
-static_assert(sizeOf<TScroller> == 49, "TScroller must be 49 bytes");
+static_assert(sameSize<sizeOf<TScroller>, 49>, "TScroller must be 49 bytes");
 
 // The stream library's buffer, TTextDevice's second base.
 struct streambuf {
@@ -127,12 +127,12 @@ struct streambuf {
         member<char*>("egptr_"),
     });
 };
-static_assert(sizeOf<streambuf> == 38, "streambuf must be 38 bytes");
+static_assert(sameSize<sizeOf<streambuf>, 38>, "streambuf must be 38 bytes");
 
 struct TTextDevice {
     static constexpr auto layout = record(bases<TScroller, streambuf>);
 };
-static_assert(sizeOf<TTextDevice> == 87, "TTextDevice must be 87 bytes");
+static_assert(sameSize<sizeOf<TTextDevice>, 87>, "TTextDevice must be 87 bytes");
 
 struct TTerminal {
     static constexpr auto layout = record(bases<TTextDevice>, {
@@ -142,7 +142,7 @@ struct TTerminal {
         member<ushort>("queBack"),
     });
 };
-static_assert(sizeOf<TTerminal> == 97, "TTerminal must be 97 bytes");
+static_assert(sameSize<sizeOf<TTerminal>, 97>, "TTerminal must be 97 bytes");
 
 // Only where's offset is published; the rest of the event record is not modelled.
 struct MouseEventType {

@@ -21,6 +21,23 @@ struct Both {
     static constexpr auto layout = record(bases<Left, Right>, {member<ushort>("after")});
 };
 
+// Three bases: the third starts where the first two end together, not where the second does.
+struct Third {
+    static constexpr auto layout = record({member<ushort>("z")});
+};
+struct ThreeBases {
+    static constexpr auto layout = record(bases<Left, Right, Third>, {member<uchar>("own")});
+};
+
+// The largest record the 16-bit target can hold.
+struct Largest {
+    static constexpr auto layout = record({member<char[65534]>("text"), member<char>("last")});
+};
+struct LargestArray {
+    static constexpr auto layout =
+        record({member<TPoint[16383]>("points"), member<ushort>("count"), member<char>("last")});
+};
+
 struct Plain {
     static constexpr auto layout = record({member<int>("first"), member<int>("second")});
 };
@@ -107,6 +124,16 @@ TEST(LayoutRules, BasePartsComeFirstInListOrder) {
     EXPECT_EQ(offsetOf<Both>("count"), 5);  // Right's part starts at 3, after its own pointer
     EXPECT_EQ(offsetOf<Both>("after"), 7);
     EXPECT_EQ(sizeOf<Both>, 9);
+    EXPECT_EQ(offsetOf<ThreeBases>("z"), 7);  // after Left's 3 bytes and Right's 4
+    EXPECT_EQ(offsetOf<ThreeBases>("own"), 9);
+    EXPECT_EQ(sizeOf<ThreeBases>, 10);
+}
+
+TEST(LayoutRules, ARecordMayTakeAllOfTheTargetsBytes) {
+    EXPECT_EQ(offsetOf<Largest>("last"), 65534);
+    EXPECT_EQ(sizeOf<Largest>, 65535);
+    EXPECT_EQ(offsetOf<LargestArray>("count"), 65532);
+    EXPECT_EQ(sizeOf<LargestArray>, 65535);
 }
 
 TEST(LayoutRules, PathsAddTheirSteps) {

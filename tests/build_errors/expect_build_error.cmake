@@ -1,5 +1,16 @@
-# Compiles SOURCE and passes only if the compiler refuses it with a message matching EXPECT.
-# With MUTATE, the project's layouts are first copied to WORK and FROM is replaced by TO in MUTATE.
+# Compiles SOURCE and passes only if the compiler stops it with one error, in few lines, that
+# points at the line holding AT (in the file IN, SOURCE by default) and says each of SAYS in its
+# first lines; with ERRORS, that many errors, each as short. With MUTATE, the project's sources are first copied to WORK and FROM replaced by TO.
+# cmake -DCOMPILER=<c++> -DCOMPILER_ID=GNU|Clang -DROOT=<source> -DSOURCE=<file> [-DDEFINES=...]
+#       [-DMUTATE=<file> -DFROM=<text> -DTO=<text>] [-DIN=<file>] -DAT=<text> -DSAYS=<regex;...> [-DERRORS=<n>]
+#       (no regular expression of SAYS can hold a semicolon)
+#       -DWORK=<dir> -P expect_build_error.cmake
+cmake_minimum_required(VERSION 3.25)
+set(most_lines 24)
+if(NOT ERRORS)
+    set(ERRORS 1)
+endif()
+
 if(MUTATE)
     file(REMOVE_RECURSE "${WORK}")
     file(COPY "${ROOT}/layouts" "${ROOT}/generator" DESTINATION "${WORK}")
@@ -13,15 +24,72 @@ if(MUTATE)
     set(ROOT "${WORK}")
 endif()
 
+# The line the error must point at: the one that holds AT.
+if(NOT IN)
+    set(IN "${SOURCE}")
+endif()
+file(STRINGS "${ROOT}/${IN}" lines)
+set(line 0)
+foreach(text IN LISTS lines)
+    math(EXPR line "${line} + 1")
+    string(FIND "${text}" "${AT}" found)
+    if(NOT found EQUAL -1)
+        break()
+    endif()
+endforeach()
+if(found EQUAL -1)
+    message(FATAL_ERROR "'${AT}' is not in ${IN}")
+endif()
+
 execute_process(
     COMMAND "${COMPILER}" -std=c++20 -fsyntax-only "-I${ROOT}" ${DEFINES} "${ROOT}/${SOURCE}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
-
 if(status EQUAL 0)
-    message(FATAL_ERROR "${SOURCE} compiled, but the build must fail with \"${EXPECT}\"")
+    message(FATAL_ERROR "${SOURCE} compiled, but the build must stop at ${IN}:${line}")
 endif()
-if(NOT output MATCHES "${EXPECT}")
-    message(FATAL_ERROR "the build failed without \"${EXPECT}\":\n${output}")
+
+# The first lines: g++ prints the context of an error before it, clang after it. So for g++ they
+# are the whole of the one diagnostic; for clang, the error line and the notes that explain it,
+# through the first "in call to", which gives the arguments of the call that failed.
+string(REPLACE ";" "<semicolon>" output "${output}")  # a CMake list cannot hold one
+string(REGEX MATCHALL "[^\n]*\n" output_lines "${output}")
+list(LENGTH output_lines count)
+set(errors 0)
+set(head "")
+set(in_head TRUE)
+foreach(text IN LISTS output_lines)
+    if(text MATCHES "error: ")
+        math(EXPR errors "${errors} + 1")
+    endif()
+    if(in_head)
+        string(APPEND head "${text}")
+        if(COMPILER_ID STREQUAL "Clang" AND text MATCHES "note: in call to ")
+            set(in_head FALSE)
+        endif()
+    endif()
+endforeach()
+
+set(problems "")
+if(NOT errors EQUAL ERRORS)
+    list(APPEND problems "${errors} errors, not ${ERRORS}")
+endif()
+math(EXPR most_lines "${most_lines} * ${ERRORS}")
+if(count GREATER most_lines)
+    list(APPEND problems "${count} lines, more than ${most_lines}")
+endif()
+cmake_path(GET IN FILENAME in_name)
+if(NOT head MATCHES "${in_name}:${line}:")
+    list(APPEND problems "its first lines do not point at ${IN}:${line}")
+endif()
+foreach(says IN LISTS SAYS)
+    if(NOT head MATCHES "${says}")
+        list(APPEND problems "its first lines do not say \"${says}\"")
+    endif()
+endforeach()
+string(REPLACE "<semicolon>" ";" head "${head}")
+if(problems)
+    list(JOIN problems ", " problems)
+    message(FATAL_ERROR "the build stopped, but ${problems}. Its first lines:\n${head}")
 endif()
