@@ -2,9 +2,12 @@
 // value, but not a row whose name and path disagree, such as "TViewOriginY" given origin, x.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -41,15 +44,17 @@ std::string checkRow(const std::string& call) {
         return row[1] == row[2] ? ""
                                 : row[1].str() + ": a flag row takes its constant's name, " + row[2].str();
     }
-    return "not a row of the form generate(\"Name\", offsetOf<Record>(\"member\", ...)) or "
-           "generate(\"flag\", "
-           "flag): " +
+    return R"(not a row of the form generate("Name", offsetOf<Record>("member", ...)) or generate("flag", flag): )" +
            call;
 }
 
-// Every generate(...) call in a source, each with its white space run together into one space.
-std::vector<std::string> rowsOf(const std::string& source) {
-    std::vector<std::string> calls;
+// A generate(...) call, with its white space run together into one space, and the line it starts on.
+struct Row {
+    std::string call;
+    int line;
+};
+std::vector<Row> rowsOf(const std::string& source) {
+    std::vector<Row> rows;
     for (auto at = source.find("generate("); at != std::string::npos; at = source.find("generate(", at + 1)) {
         const auto end = source.find(");", at);
         std::string call;
@@ -60,20 +65,51 @@ std::vector<std::string> rowsOf(const std::string& source) {
                 call += ' ';
             }
         }
-        calls.push_back(call);
+        const auto line =
+            1 + std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        rows.push_back({call, static_cast<int>(line)});
     }
-    return calls;
+    return rows;
+}
+
+// The rows of genRefs, read from its source. A problem is reported at the row's own line.
+std::vector<Row> tableRows() {
+    std::ifstream in(GEN_REFS_SOURCE);
+    std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto body = source.find("void genRefs()");
+    if (body == std::string::npos) {
+        return {};
+    }
+    std::replace_if(
+        source.begin(), source.begin() + static_cast<std::ptrdiff_t>(body), [](char c) { return c != '\n'; },
+        ' ');  // keeps the line numbers
+    return rowsOf(source);
 }
 
 TEST(RowNames, EveryRowOfTheTableSpellsItsPath) {
-    std::ifstream in(GEN_REFS_SOURCE);
-    ASSERT_TRUE(in) << GEN_REFS_SOURCE;
-    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::string body = source.substr(source.find("void genRefs()"));
-    const std::vector<std::string> rows = rowsOf(body);
-    ASSERT_FALSE(rows.empty());
-    for (const std::string& row : rows) {
-        EXPECT_EQ(checkRow(row), "");
+    const std::vector<Row> rows = tableRows();
+    ASSERT_FALSE(rows.empty()) << "no generate(...) rows in genRefs in " << GEN_REFS_SOURCE;
+    for (const Row& row : rows) {
+        const std::string problem = checkRow(row.call);
+        if (!problem.empty()) {
+            ADD_FAILURE_AT(GEN_REFS_SOURCE, row.line) << problem;
+        }
+    }
+}
+
+// An include file that names an equate twice is one that YASM refuses.
+TEST(RowNames, NoEquateIsNamedTwice) {
+    static const std::regex name(R"re(generate\("(\w*)")re");
+    std::map<std::string, int> firstLine;
+    for (const Row& row : tableRows()) {
+        std::smatch match;
+        if (std::regex_search(row.call, match, name)) {
+            const auto [first, isNew] = firstLine.emplace(match[1], row.line);
+            if (!isNew) {
+                ADD_FAILURE_AT(GEN_REFS_SOURCE, row.line)
+                    << match[1] << " is named again: its first row is at line " << first->second;
+            }
+        }
     }
 }
 
@@ -100,23 +136,29 @@ TEST(RowNames, TheRuleAcceptsAndRejects) {
          "MouseEventTypeWhereX: its path spells MsEventWhereX"},
         {R"(generate("sfShadow", sfShadow))", ""},
         {R"(generate("sfShadow", ofFramed))", "sfShadow: a flag row takes its constant's name, ofFramed"},
-        {R"(generate("TPointX", 0))", "not a row of the form"},
+        {R"(generate("TViewOwnerX", offsetOf<TView>("owner")))", "TViewOwnerX: its path spells TViewOwner"},
+        {R"(generate("TViewOwner", offsetOf<TView>("owner", "x")))",
+         "TViewOwner: its path spells TViewOwnerX"},
+        {R"(generate("sfShadow", sfExposed))", "sfShadow: a flag row takes its constant's name, sfExposed"},
+        {R"(generate("TPointX", 0))",
+         R"(not a row of the form generate("Name", offsetOf<Record>("member", ...)) )"
+         R"(or generate("flag", flag): generate("TPointX", 0))"},
     };
     for (const Case& c : cases) {
-        const std::string problem = checkRow(c.call);
-        EXPECT_EQ(problem.substr(0, std::string(c.problem).size()), c.problem) << c.call;
-        EXPECT_EQ(problem.empty(), std::string(c.problem).empty()) << c.call;
+        EXPECT_EQ(checkRow(c.call), c.problem) << c.call;
     }
 }
 
 TEST(RowNames, RowsAreReadWhateverTheirLineBreaks) {
-    const std::vector<std::string> rows = rowsOf(
-        "generate(\"TGroupClipAY\",\n        offsetOf<TGroup>(\"clip\", \"a\",\n"
+    const std::vector<Row> rows = rowsOf(
+        "\ngenerate(\"TGroupClipAY\",\n        offsetOf<TGroup>(\"clip\", \"a\",\n"
         "            \"y\"));\n    generate(\"sfVisible\", sfVisible);");
     ASSERT_EQ(rows.size(), 2U);
-    EXPECT_EQ(rows[0], R"(generate("TGroupClipAY", offsetOf<TGroup>("clip", "a", "y")))");
-    EXPECT_EQ(checkRow(rows[0]), "");
-    EXPECT_EQ(checkRow(rows[1]), "");
+    EXPECT_EQ(rows[0].call, R"(generate("TGroupClipAY", offsetOf<TGroup>("clip", "a", "y")))");
+    EXPECT_EQ(rows[0].line, 2);
+    EXPECT_EQ(rows[1].line, 5);
+    EXPECT_EQ(checkRow(rows[0].call), "");
+    EXPECT_EQ(checkRow(rows[1].call), "");
 }
 
 }  // namespace
