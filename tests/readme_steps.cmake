@@ -1,28 +1,41 @@
-# Adds a row to a copy of the project exactly as the README's "To add an equate" says, with the
-# README's own example lines, and runs the program's tests there; then removes a row the same way.
-# The golden file must be the only place that knows how many rows the table has.
+# Follows the README's "To add an equate" in a copy of the project, with the README's own example
+# row, golden line and build report, and runs the program's tests there; then removes a row the
+# same way. The golden file must be the only place that knows how many rows the table has.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -P readme_steps.cmake
-function(run)
+
+# fail(<step> <what>): stops, saying which step failed and what it found, in a few lines.
+function(fail step what)
+    message(FATAL_ERROR "the README's steps, ${step}: ${what}")
+endfunction()
+# run(<step> <command...>): runs it; a failure shows the end of what it printed.
+function(run step)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGN} failed:\n${output}")
+        string(REGEX MATCH "([^\n]*\n?){1,12}$" tail "${output}")
+        fail("${step}" "'${ARGN}' failed:\n${tail}")
     endif()
+    set(output "${output}" PARENT_SCOPE)
 endfunction()
 
-# The README's example row and the golden line that goes with it.
+# The README's example row, its golden line and what the build says when the row is added.
 file(READ "${ROOT}/README.md" readme)
 string(FIND "${readme}" "To add an equate" at)
 string(SUBSTRING "${readme}" ${at} -1 readme)
-if(NOT readme MATCHES "\n(generate\\(\"([A-Za-z]+)\", offsetOf<([A-Za-z]+)>[^\n]*\\);)\n")
-    message(FATAL_ERROR "the README's \"To add an equate\" shows no generate line")
+if(NOT readme MATCHES "\n *(generate\\(\"([A-Za-z]+)\", offsetOf<([A-Za-z]+)>[^\n]*\\);)\n")
+    fail("reading the README" "\"To add an equate\" shows no generate line")
 endif()
 set(row "${CMAKE_MATCH_1}")
 set(name "${CMAKE_MATCH_2}")
 set(record "${CMAKE_MATCH_3}")
-if(NOT readme MATCHES "\n(${name} +equ [0-9]+)\n")
-    message(FATAL_ERROR "the README's \"To add an equate\" shows no golden line for ${name}")
+if(NOT readme MATCHES "\n *(${name} +equ ([0-9]+))\n")
+    fail("reading the README" "\"To add an equate\" shows no golden line for ${name}")
 endif()
 set(golden_line "${CMAKE_MATCH_1}")
+set(value "${CMAKE_MATCH_2}")
+if(NOT readme MATCHES "\n *(-- equates.inc: ${name} added [^\n]*)\n")
+    fail("reading the README" "\"To add an equate\" shows no build report for ${name}")
+endif()
+set(report "${CMAKE_MATCH_1}")
 
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
@@ -31,41 +44,66 @@ file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/
     "${ROOT}/examples" DESTINATION "${source}")
 set(table "${source}/generator/gen_refs.cpp")
 set(golden "${source}/tests/golden/equates.inc")
-
-# The new row goes after its record's last row, and its golden line after that row's line.
 file(READ "${table}" rows)
-string(REGEX MATCHALL "\n    generate\\(\"[A-Za-z]+\", offsetOf<${record}>[^\n;]*" record_rows "${rows}")
-list(POP_BACK record_rows last_row)
-string(REGEX MATCH "generate\\(\"([A-Za-z]+)\"" _ "${last_row}")
-set(last_name "${CMAKE_MATCH_1}")
-string(REPLACE "${last_row};" "${last_row};\n    ${row}" rows "${rows}")
-file(WRITE "${table}" "${rows}")
 # file(READ) drops the golden file's carriage returns; write_golden() puts them back.
 file(READ "${golden}" lines)
 function(write_golden)
     string(REPLACE "\n" "\r\n" crlf "${lines}")
     file(WRITE "${golden}" "${crlf}")
 endfunction()
-string(REGEX REPLACE "(\n${last_name} +equ [0-9]+\n)" "\\1${golden_line}\n" lines "${lines}")
+
+# A table that has the example row already, because someone added it, has it taken out first.
+string(REGEX REPLACE "\n    generate\\(\"${name}\",[^;]*;" "" rows "${rows}")
+string(REGEX REPLACE "\n${name} +equ [0-9]+\n" "\n" lines "${lines}")
+file(WRITE "${table}" "${rows}")
 write_golden()
 
 set(build "${WORK}/build")
-run("${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
-    -DCMAKE_BUILD_TYPE=Debug -DGEN_EQUATES_STRICT=ON)
-# The tests that the table's rows reach; the copies, the compile-error tests and this one are left out.
-function(test_the_copy what)
-    run("${CMAKE_COMMAND}" --build "${build}" --target gen-equates equates_inc unit_tests run_tests)
-    execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --output-on-failure --no-tests=error
+run("configuring the copy" "${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${GENERATOR}"
+    "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_BUILD_TYPE=Debug -DGEN_EQUATES_STRICT=ON)
+run("building the copy" "${CMAKE_COMMAND}" --build "${build}" --target equates_inc)
+
+# build_reports(<step> <expected>): builds the include file; the build must say exactly that.
+function(build_reports step expected)
+    run("${step}" "${CMAKE_COMMAND}" --build "${build}" --target equates_inc)
+    string(REGEX MATCH "-- equates.inc: [^\r\n]*" said "${output}")
+    if(NOT said STREQUAL expected)
+        fail("${step}" "the build said '${said}', not '${expected}'")
+    endif()
+endfunction()
+# test_the_copy(<step>): the tests that the table's rows reach; the copies, the compile-error
+# tests and this one are left out.
+function(test_the_copy step)
+    run("${step}" "${CMAKE_COMMAND}" --build "${build}" --target gen-equates equates_inc unit_tests run_tests)
+    execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --no-tests=error
             -E "^(readme|integration|build_error|layout_differential)\\."
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${what}, the program's tests fail:\n${output}")
+        string(REGEX MATCHALL "[0-9]+ - [^ ]+ \\(Failed\\)" failed "${output}")
+        list(JOIN failed ", " failed)
+        fail("${step}" "tests fail: ${failed}")
     endif()
 endfunction()
-test_the_copy("with ${name} added after ${last_name}")
 
-# Removing a row is the same two steps backwards: here, the record's last row before the new one
-# that the example assembler does not use.
+# Step 1: the row, after its record's last row; step 2: the build says its value.
+string(REGEX MATCHALL "\n    generate\\(\"[A-Za-z]+\", offsetOf<${record}>[^\n;]*" record_rows "${rows}")
+list(POP_BACK record_rows last_row)
+string(REGEX MATCH "generate\\(\"([A-Za-z]+)\"" _ "${last_row}")
+set(last_name "${CMAKE_MATCH_1}")
+string(REPLACE "${last_row};" "${last_row};\n    ${row}" rows "${rows}")
+file(WRITE "${table}" "${rows}")
+build_reports("adding ${name} after ${last_name}" "${report}")
+if(NOT report MATCHES " added \\(${value}\\)")
+    fail("adding ${name}" "the README says the build reports '${report}' but that its value is ${value}")
+endif()
+
+# Step 3: its golden line, after the line of the row before it.
+string(REGEX REPLACE "(\n${last_name} +equ [0-9]+\n)" "\\1${golden_line}\n" lines "${lines}")
+write_golden()
+test_the_copy("with ${name} and its golden line added")
+
+# Removing a row is the same steps backwards: here the record's last row before the new one that
+# the example assembler does not use.
 file(READ "${source}/examples/views.asm" example)
 list(REVERSE record_rows)
 foreach(candidate IN LISTS record_rows)
@@ -79,6 +117,8 @@ foreach(candidate IN LISTS record_rows)
 endforeach()
 string(REPLACE "${removed_row};" "" rows "${rows}")
 file(WRITE "${table}" "${rows}")
+string(REGEX MATCH "\n${removed_name} +equ ([0-9]+)\n" _ "${lines}")
+build_reports("removing ${removed_name}" "-- equates.inc: ${removed_name} removed (was ${CMAKE_MATCH_1}) (1 removed)")
 string(REGEX REPLACE "\n${removed_name} +equ [0-9]+\n" "\n" lines "${lines}")
 write_golden()
-test_the_copy("with ${removed_name} removed")
+test_the_copy("with ${removed_name} and its golden line removed")
