@@ -4,9 +4,18 @@
 # which assembler now addresses other bytes, without diffing the include file by hand.
 # cmake [-DEMULATOR=<runner>] -DPROGRAM=<gen-equates> -DOUTPUT=<equates.inc> -P write_equates.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
-set(fresh "${OUTPUT}.tmp")
 cmake_path(GET OUTPUT PARENT_PATH directory)
 file(MAKE_DIRECTORY "${directory}")  # Ninja makes an output's directory itself; Makefiles do not
+
+# Runs for the same file, from two targets of a parallel make or two builds at once, take turns for
+# the whole step: the second compares its bytes with those the first wrote, so it finds nothing to
+# write or report. The include file itself is only ever replaced whole, by a rename, so a reader
+# sees the old file or the new one.
+file(LOCK "${OUTPUT}.lock" GUARD PROCESS RESULT_VARIABLE locked)
+if(NOT locked EQUAL 0)
+    message(FATAL_ERROR "cannot lock ${OUTPUT}.lock: ${locked}")
+endif()
+set(fresh "${OUTPUT}.tmp")
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" OUTPUT_FILE "${fresh}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     file(REMOVE "${fresh}")
@@ -17,14 +26,21 @@ endif()
 # <prefix>_value_<name>, each one's value. <prefix>_valid is false unless the file is not empty
 # and each of its lines is an equate of its own name.
 function(read_equates file prefix)
-    file(READ "${file}" text)
     set(names "")
     set(valid TRUE)
+    file(READ "${file}" bytes HEX)
+    if(bytes MATCHES "^(..)*00")
+        set(valid FALSE)  # a NUL byte, where file(READ) would stop reading
+    endif()
+    file(READ "${file}" text)
     if(NOT text MATCHES "\n$")
         set(valid FALSE)  # empty, or cut short in the middle of a line
     endif()
     string(REGEX MATCHALL "[^\n]*\n" lines "${text}")
     foreach(line IN LISTS lines)
+        if(NOT valid)
+            break()
+        endif()
         if(NOT line MATCHES "^([A-Za-z_][A-Za-z0-9_]*) +equ ([0-9]+)\r?\n$")
             set(valid FALSE)
             break()
