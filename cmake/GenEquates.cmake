@@ -1,6 +1,9 @@
 # gen_equates_include(<target> <file>): writes the framework's equate include file <file> with the
 # gen-equates program as part of the default build, rewriting it only when its bytes change, so that
-# assembler sources that include it are rebuilt only when an equate really moved.
+# assembler sources that include it are rebuilt only when an equate really moved. The commands that
+# assemble them list <file> in their DEPENDS, and their targets depend on <target>
+# (add_dependencies), so that only <target> holds the rule that writes <file>: a Makefiles build
+# otherwise copies the rule into each target that lists the file, and runs the copies at once.
 function(gen_equates_include target file)
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
     get_target_property(program gen-equates::gen-equates ALIASED_TARGET)
@@ -14,12 +17,18 @@ function(gen_equates_include target file)
             string(REPLACE ";" "$<SEMICOLON>" emulator "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}")
         endif()
     endif()
+    # Make cannot tell a rewritten file from one left as it was, so under Makefiles the step runs on
+    # every build while the file is older than the program; it says nothing unless the file changes.
+    set(comment "Writing ${file}")
+    if(CMAKE_GENERATOR MATCHES "Makefiles")
+        set(comment "")  # not even make's own "Generating ..."
+    endif()
     add_custom_command(
         OUTPUT "${file}"
         COMMAND ${CMAKE_COMMAND} ${emulator} "-DPROGRAM=$<TARGET_FILE:${program}>" "-DOUTPUT=${file}"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/write_equates.cmake"
         DEPENDS ${program} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/write_equates.cmake"
-        COMMENT "Writing ${file}"
+        COMMENT "${comment}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${file}")
 endfunction()

@@ -1,9 +1,13 @@
 # Builds the consumer project against this one, the way a framework build uses it, and checks that
 # the include file is rewritten, and what includes it rebuilt, only when an equate changes, and that
 # the build says which equates moved. Without NASM the example is not assembled and only the
-# include file is checked.
-# cmake -DMODE=package|subdirectory -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
-#       -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file> -P build_consumer.cmake
+# include file is checked. Built from source, the project must add nothing to the consumer's cache
+# but its own GEN_EQUATES_ options. With REBUILDS, the installed program is made newer than the
+# include file before each of that many parallel builds, each of which must pass and leave the file
+# whole; a build with nothing to do must then write nothing and say nothing about it.
+# cmake -DMODE=package|subdirectory|fetchcontent -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
+#       -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file> [-DREBUILDS=<n>]
+#       -P build_consumer.cmake
 include("${ROOT}/tests/assembler/nasm.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
 if(GENERATOR STREQUAL "Unix Makefiles")
@@ -38,6 +42,7 @@ function(build what expected)
     if(NOT reports STREQUAL wanted)
         message(FATAL_ERROR "${what}: the build reported\n  '${reports}'\nnot\n  '${wanted}'\n${output}")
     endif()
+    set(output "${output}" PARENT_SCOPE)
 endfunction()
 
 file(STRINGS "${GOLDEN}" golden_rows)
@@ -59,12 +64,32 @@ if(MODE STREQUAL "package")
     endif()
     run("${CMAKE_COMMAND}" ${args} "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
 else()
-    # A copy of the sources, so that the test can change a layout without touching the real one.
+    # A copy of the sources, outside the consumer's tree, so that the test can change a layout
+    # without touching the real one.
     set(source "${WORK}/gen-equates")
     file(MAKE_DIRECTORY "${source}")
     file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts"
         DESTINATION "${source}")
-    run("${CMAKE_COMMAND}" ${args} "-DGEN_EQUATES_SOURCE_DIR=${source}" "-DCMAKE_CXX_COMPILER=${CXX}")
+    run("${CMAKE_COMMAND}" ${args} "-DUSE=${MODE}" "-DGEN_EQUATES_SOURCE_DIR=${source}" "-DCMAKE_CXX_COMPILER=${CXX}")
+
+    # What the project put in the consumer's cache: everything that a project which only enables
+    # C++ does not have, but the consumer's own settings.
+    set(baseline "${WORK}/baseline")
+    file(WRITE "${baseline}/CMakeLists.txt"
+        "cmake_minimum_required(VERSION 3.25)\nproject(baseline LANGUAGES NONE)\nenable_language(CXX)\n")
+    run("${CMAKE_COMMAND}" -S "${baseline}" -B "${baseline}/build" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}")
+    function(cache_names build variable)
+        file(STRINGS "${build}/CMakeCache.txt" entries REGEX "^[^#/][^:]*:")
+        list(TRANSFORM entries REPLACE ":.*" "")
+        set(${variable} "${entries}" PARENT_SCOPE)
+    endfunction()
+    cache_names("${baseline}/build" theirs)
+    cache_names("${consumer}" added)
+    list(REMOVE_ITEM added ${theirs} USE ASSEMBLE NASM EXAMPLE GEN_EQUATES_SOURCE_DIR)
+    list(FILTER added EXCLUDE REGEX "^(GEN_EQUATES_|gen-equates_|framework_asm_|FETCHCONTENT_)")
+    if(added)
+        message(FATAL_ERROR "built from source, gen-equates added to the consumer's cache: ${added}")
+    endif()
 endif()
 
 set(include "${consumer}/include/equates.inc")
@@ -97,7 +122,34 @@ foreach(file IN LISTS files)
     expect_time("${file}" old "a rebuild with nothing changed")
 endforeach()
 
-if(MODE STREQUAL "subdirectory")
+if(REBUILDS)
+    # Each build finds the include file older than the program: the copies of its rule that a
+    # Makefiles build used to put in each target that lists it ran at once and broke each other.
+    foreach(round RANGE 1 ${REBUILDS})
+        run(touch "${WORK}/prefix/bin/gen-equates")
+        execute_process(COMMAND "${CMAKE_COMMAND}" --build "${consumer}" --parallel 8
+            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "parallel build ${round} of ${REBUILDS} failed:\n${output}")
+        endif()
+        file(READ "${include}" written HEX)
+        if(NOT written STREQUAL expected)
+            message(FATAL_ERROR "parallel build ${round} of ${REBUILDS} left ${include} other than ${GOLDEN}:\n${output}")
+        endif()
+    endforeach()
+    build("a build with nothing to do" "")
+    if(output MATCHES "equates.inc")
+        message(FATAL_ERROR "a build with nothing to do said something of the include file:\n${output}")
+    endif()
+    run("${CMAKE_COMMAND}" --build "${consumer}" --parallel 8 -- VERBOSE=1)
+    string(REGEX MATCHALL "write_equates.cmake" runs "${output}")
+    list(LENGTH runs runs)
+    if(runs GREATER 1)
+        message(FATAL_ERROR "a build with nothing to do ran the write step ${runs} times:\n${output}")
+    endif()
+endif()
+
+if(NOT MODE STREQUAL "package")
     # A touched layout rebuilds gen-equates, whose output is the same: nothing downstream moves.
     run(touch "${source}/layouts/records.h")
     build("a touched layout" "")
