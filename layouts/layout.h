@@ -308,6 +308,7 @@ constexpr void checkRecord() {
     }
 }
 
+// Naming checkOf has a record checked here too: a size assertion is often the first use of a record.
 template <IsRecord R>
 inline constexpr std::uint32_t sizeOf = (static_cast<void>(checkOf<R>), R::layout.size);
 
