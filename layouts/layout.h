@@ -348,7 +348,7 @@ constexpr Found lookUp(const RecordView& record, const char* name, std::uint32_t
 
 // Worked out only once a lookup has failed: how many one-letter edits turn a name into another
 // (within their first 63 letters), and of the names a record and its bases declare, the nearest.
-constexpr Size editDistance(const char* name, const char* other) {
+consteval Size editDistance(const char* name, const char* other) {
     Size row[64] = {};  // row[j]: the edits from the letters of name so far to other's first j
     Size length = 0;
     for (; length < 63 && other[length] != '\0'; ++length) {
@@ -366,7 +366,7 @@ constexpr Size editDistance(const char* name, const char* other) {
     return row[length];
 }
 // NOLINTNEXTLINE(misc-no-recursion): one level per base part, as deep as the records derive
-constexpr void findNearest(const RecordView& record, const char* name, const char*& nearest, Size& fewest) {
+consteval void findNearest(const RecordView& record, const char* name, const char*& nearest, Size& fewest) {
     for (Size slot = 0; slot < record.slotCount; ++slot) {
         const char* other = record.slots[slot] != 0 ? record.fields[record.slots[slot] - 1].name : "";
         const Size edits = editDistance(name, other);
