@@ -81,21 +81,33 @@ struct TGroup {
 static_assert(sameSize<sizeOf<TGroup>, 55>, "TGroup must be 55 bytes");
 
 struct TEditor {
-    static constexpr auto layout =
-        record(bases<TView>, {
-        member<TScrollBar*>("hScrollBar"), member<TScrollBar*>("vScrollBar"),
-        member<TIndicator*>("indicator"),  member<char*>("buffer"),
-        member<ushort>("bufSize"),         member<ushort>("bufLen"),
-        member<ushort>("gapLen"),          member<ushort>("selStart"),
-        member<ushort>("selEnd"),          member<ushort>("curPtr"),
-        member<TPoint>("curPos"),          member<TPoint>("delta"),
-        member<TPoint>("limit"),           member<int>("drawLine"),
-        member<ushort>("drawPtr"),         member<ushort>("delCount"),
-        member<ushort>("insCount"),        member<Boolean>("isValid"),
-        member<Boolean>("canUndo"),        member<Boolean>("modified"),
-        member<Boolean>("selecting"),      member<Boolean>("overwrite"),
-        member<Boolean>("autoIndent"),     member<uchar>("lockCount"),
-        member<uchar>("updateFlags"),      member<int>("keyState"),
+    static constexpr auto layout = record(bases<TView>, {
+        member<TScrollBar*>("hScrollBar"),
+        member<TScrollBar*>("vScrollBar"),
+        member<TIndicator*>("indicator"),
+        member<char*>("buffer"),
+        member<ushort>("bufSize"),
+        member<ushort>("bufLen"),
+        member<ushort>("gapLen"),
+        member<ushort>("selStart"),
+        member<ushort>("selEnd"),
+        member<ushort>("curPtr"),
+        member<TPoint>("curPos"),
+        member<TPoint>("delta"),
+        member<TPoint>("limit"),
+        member<int>("drawLine"),
+        member<ushort>("drawPtr"),
+        member<ushort>("delCount"),
+        member<ushort>("insCount"),
+        member<Boolean>("isValid"),
+        member<Boolean>("canUndo"),
+        member<Boolean>("modified"),
+        member<Boolean>("selecting"),
+        member<Boolean>("overwrite"),
+        member<Boolean>("autoIndent"),
+        member<uchar>("lockCount"),
+        member<uchar>("updateFlags"),
+        member<int>("keyState"),
     });
 };
 static_assert(sameSize<sizeOf<TEditor>, 94>, "TEditor must be 94 bytes");
