@@ -3,7 +3,7 @@
 # assembler sources that include it are rebuilt only when an equate really moved. The commands that
 # assemble them list <file> in their DEPENDS, and their targets depend on <target>
 # (add_dependencies), so that only <target> holds the rule that writes <file>: a Makefiles build
-# otherwise copies the rule into each target that lists the file, and runs the copies at once.
+# otherwise copies the rule into each target that lists the file, and runs it once for each.
 function(gen_equates_include target file)
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
     get_target_property(program gen-equates::gen-equates ALIASED_TARGET)

@@ -149,11 +149,10 @@ struct RecordView {
     Size slotCount;
     const BasePart* bases;
     Size baseCount;
-    Check check;  // see checkOf
 };
 // A record whose declaration has a mistake has it reported once, where the record is first used:
-// its view takes the address of checkRecord, and the compiler names the record as it instantiates
-// that. A record without one costs no function.
+// its view and its size name checkOf, which takes the address of checkRecord, and the compiler names
+// the record as it instantiates that. A record without one costs no function.
 template <IsRecord R>
 constexpr void checkRecord();
 template <IsRecord R, bool mistaken = R::layout.mistaken>
@@ -161,8 +160,8 @@ inline constexpr Check checkOf = nullptr;
 template <IsRecord R>
 inline constexpr Check checkOf<R, true> = &checkRecord<R>;
 template <IsRecord R>
-inline constexpr RecordView viewOf{R::layout.fields, R::layout.slots,     R::layout.slotCount,
-                                   R::layout.bases,  R::layout.baseCount, checkOf<R>};
+inline constexpr RecordView viewOf{(static_cast<void>(checkOf<R>), R::layout.fields), R::layout.slots,
+                                   R::layout.slotCount, R::layout.bases, R::layout.baseCount};
 template <typename T>
 inline constexpr const RecordView* recordOf = nullptr;
 template <IsRecord T>
@@ -308,7 +307,7 @@ constexpr void checkRecord() {
     }
 }
 
-// Naming checkOf has a record checked here too: a size assertion is often the first use of a record.
+// A size assertion is often a record's first use, so its size names checkOf too.
 template <IsRecord R>
 inline constexpr std::uint32_t sizeOf = (static_cast<void>(checkOf<R>), R::layout.size);
 

@@ -53,9 +53,11 @@ struct Row {
     std::string call;
     int line;
 };
-std::vector<Row> rowsOf(const std::string& source) {
+// The calls in a source from a place on.
+std::vector<Row> rowsOf(const std::string& source, std::string::size_type from = 0) {
     std::vector<Row> rows;
-    for (auto at = source.find("generate("); at != std::string::npos; at = source.find("generate(", at + 1)) {
+    for (auto at = source.find("generate(", from); at != std::string::npos;
+         at = source.find("generate(", at + 1)) {
         const auto end = source.find(");", at);
         std::string call;
         for (const char c : source.substr(at, end == std::string::npos ? end : end + 1 - at)) {
@@ -75,15 +77,9 @@ std::vector<Row> rowsOf(const std::string& source) {
 // The rows of genRefs, read from its source. A problem is reported at the row's own line.
 std::vector<Row> tableRows() {
     std::ifstream in(GEN_REFS_SOURCE);
-    std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const auto body = source.find("void genRefs()");
-    if (body == std::string::npos) {
-        return {};
-    }
-    std::replace_if(
-        source.begin(), source.begin() + static_cast<std::ptrdiff_t>(body), [](char c) { return c != '\n'; },
-        ' ');  // keeps the line numbers
-    return rowsOf(source);
+    return body == std::string::npos ? std::vector<Row>{} : rowsOf(source, body);
 }
 
 TEST(RowNames, EveryRowOfTheTableSpellsItsPath) {
