@@ -20,6 +20,7 @@ if(NOT STRACE OR NOT traced EQUAL 0)
 endif()
 
 file(REMOVE_RECURSE "${WORK}")
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")  # a sanitized gen-equates: LeakSanitizer cannot run traced
 set(include "${WORK}/include/equates.inc")
 
 # traced_write(<what> <renames>): runs the step under strace, and fails unless each call that names
