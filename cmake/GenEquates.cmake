@@ -26,6 +26,7 @@ function(gen_equates_include target file)
     add_custom_command(
         OUTPUT "${file}"
         COMMAND ${CMAKE_COMMAND} ${emulator} "-DPROGRAM=$<TARGET_FILE:${program}>" "-DOUTPUT=${file}"
+            "-DLOCK=${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/gen_equates/${target}.lock"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/write_equates.cmake"
         DEPENDS ${program} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/write_equates.cmake"
         COMMENT "${comment}"

@@ -1,8 +1,10 @@
-# Runs gen-equates into a temporary file and moves it over OUTPUT only if the run succeeded and the
-# bytes differ: an unchanged include file keeps its timestamp, and a failed run keeps the last good one.
+# Runs gen-equates into a temporary file and moves it over OUTPUT only if the run succeeded, wrote an
+# equate file and the bytes differ: an unchanged include file keeps its timestamp, and a failed run
+# or one that wrote no equate file keeps the last good one.
 # When it replaces a file it says which equates moved, so that whoever changed a record learns
 # which assembler now addresses other bytes, without diffing the include file by hand.
-# cmake [-DEMULATOR=<runner>] -DPROGRAM=<gen-equates> -DOUTPUT=<equates.inc> -P write_equates.cmake
+# cmake [-DEMULATOR=<runner>] -DPROGRAM=<gen-equates> -DOUTPUT=<equates.inc> -DLOCK=<file> -P write_equates.cmake
+# LOCK is a file among the build's own, never beside OUTPUT in the framework's directories.
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 cmake_path(GET OUTPUT PARENT_PATH directory)
 file(MAKE_DIRECTORY "${directory}")  # Ninja makes an output's directory itself; Makefiles do not
@@ -11,9 +13,14 @@ file(MAKE_DIRECTORY "${directory}")  # Ninja makes an output's directory itself;
 # the whole step: the second compares its bytes with those the first wrote, so it finds nothing to
 # write or report. The include file itself is only ever replaced whole, by a rename, so a reader
 # sees the old file or the new one.
-file(LOCK "${OUTPUT}.lock" GUARD PROCESS RESULT_VARIABLE locked)
+if(NOT LOCK)
+    message(FATAL_ERROR "no LOCK file given to lock while ${OUTPUT} is written")
+endif()
+cmake_path(GET LOCK PARENT_PATH lock_directory)
+file(MAKE_DIRECTORY "${lock_directory}")
+file(LOCK "${LOCK}" GUARD PROCESS RESULT_VARIABLE locked)
 if(NOT locked EQUAL 0)
-    message(FATAL_ERROR "cannot lock ${OUTPUT}.lock: ${locked}")
+    message(FATAL_ERROR "cannot lock ${LOCK}: ${locked}")
 endif()
 set(fresh "${OUTPUT}.tmp")
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" OUTPUT_FILE "${fresh}" RESULT_VARIABLE status)
@@ -23,41 +30,56 @@ if(NOT status EQUAL 0)
 endif()
 
 # read_equates(<file> <prefix>): <prefix>_names, the equates in file order, and
-# <prefix>_value_<name>, each one's value. <prefix>_valid is false unless the file is not empty
-# and each of its lines is an equate of its own name.
+# <prefix>_value_<name>, each one's value. <prefix>_problem says why the file is not an equate file,
+# or is "" if it is: not empty, and each of its lines an equate of a name no other line has.
 function(read_equates file prefix)
     set(names "")
-    set(valid TRUE)
+    set(problem "")
     file(READ "${file}" bytes HEX)
-    if(bytes MATCHES "^(..)*00")
-        set(valid FALSE)  # a NUL byte, where file(READ) would stop reading
-    endif()
     file(READ "${file}" text)
-    if(NOT text MATCHES "\n$")
-        set(valid FALSE)  # empty, or cut short in the middle of a line
+    if(bytes MATCHES "^(..)*00")
+        set(problem "it holds a NUL byte")  # where file(READ) would stop reading
+    elseif(text STREQUAL "")
+        set(problem "it is empty")
+    elseif(NOT text MATCHES "\n$")
+        set(problem "its last line has no line end")
     endif()
+    string(ASCII 1 semicolon)  # a CMake list would cut a line at one
+    string(REPLACE ";" "${semicolon}" text "${text}")
     string(REGEX MATCHALL "[^\n]*\n" lines "${text}")
+    set(number 0)
     foreach(line IN LISTS lines)
-        if(NOT valid)
+        if(NOT problem STREQUAL "")
             break()
         endif()
+        math(EXPR number "${number} + 1")
         if(NOT line MATCHES "^([A-Za-z_][A-Za-z0-9_]*) +equ ([0-9]+)\r?\n$")
-            set(valid FALSE)
-            break()
+            string(STRIP "${line}" line)
+            string(REPLACE "${semicolon}" ";" line "${line}")
+            set(problem "line ${number} is not an equate: '${line}'")
+        elseif(DEFINED line_of_${CMAKE_MATCH_1})
+            set(problem "line ${number} names ${CMAKE_MATCH_1} again, after line ${line_of_${CMAKE_MATCH_1}}")
+        else()
+            set(line_of_${CMAKE_MATCH_1} ${number})
+            list(APPEND names ${CMAKE_MATCH_1})
+            set(${prefix}_value_${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
         endif()
-        set(name ${CMAKE_MATCH_1})
-        if(name IN_LIST names)
-            set(valid FALSE)
-            break()
-        endif()
-        list(APPEND names ${name})
-        set(${prefix}_value_${name} ${CMAKE_MATCH_2} PARENT_SCOPE)
     endforeach()
     set(${prefix}_names "${names}" PARENT_SCOPE)
-    set(${prefix}_valid ${valid} PARENT_SCOPE)
+    set(${prefix}_problem "${problem}" PARENT_SCOPE)
 endfunction()
 
+# What gen-equates wrote must be an equate file, or the step fails and keeps the previous file:
+# a table that names an equate twice would otherwise be compared as one that removed the rest.
 cmake_path(GET OUTPUT FILENAME shown)
+read_equates("${fresh}" new)
+if(NOT new_problem STREQUAL "")
+    file(REMOVE "${fresh}")
+    cmake_path(GET PROGRAM FILENAME program_name)
+    # The leading space keeps CMake from wrapping the line.
+    message(FATAL_ERROR " ${shown} is left as it was: ${program_name} wrote no equate file (${new_problem})")
+endif()
+
 if(NOT EXISTS "${OUTPUT}")
     file(RENAME "${fresh}" "${OUTPUT}")
     message(STATUS "${shown}: written")
@@ -71,9 +93,8 @@ if(fresh_hash STREQUAL old_hash)
 endif()
 
 read_equates("${OUTPUT}" old)
-read_equates("${fresh}" new)
 file(RENAME "${fresh}" "${OUTPUT}")
-if(NOT old_valid)
+if(NOT old_problem STREQUAL "")
     message(STATUS "${shown}: rewritten; the previous file was not an equate file and could not be compared")
     return()
 endif()

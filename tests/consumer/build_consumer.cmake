@@ -172,3 +172,9 @@ if(NOT MODE STREQUAL "package")
         expect_time("${file}" new "a moved member")
     endforeach()
 endif()
+
+# The step keeps its lock among the build's own files: the include file's directory holds it alone.
+file(GLOB beside "${consumer}/include/*")
+if(NOT beside STREQUAL include)
+    message(FATAL_ERROR "the include file's directory holds ${beside}")
+endif()

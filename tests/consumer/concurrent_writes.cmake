@@ -31,7 +31,8 @@ i=0
 pids=""
 while [ $i -lt "$runs" ]; do
     i=$((i + 1))
-    ("$cmake" "-DPROGRAM=$program" "-DOUTPUT=$PWD/equates.inc" -P "$write" > "out.$i" 2>&1; echo $? > "status.$i") &
+    ("$cmake" "-DPROGRAM=$program" "-DOUTPUT=$PWD/equates.inc" "-DLOCK=$PWD/build/equates.lock" -P "$write" \
+        > "out.$i" 2>&1; echo $? > "status.$i") &
     pids="$pids $!"
 done
 wait $pids
@@ -73,8 +74,8 @@ foreach(round RANGE 1 ${rounds})
     if(NOT written STREQUAL golden)
         message(FATAL_ERROR "round ${round}: the include file is not the golden one")
     endif()
-    if(EXISTS "${include}.tmp")
-        message(FATAL_ERROR "round ${round}: a temporary file was left behind")
+    if(EXISTS "${include}.tmp" OR EXISTS "${include}.lock")
+        message(FATAL_ERROR "round ${round}: a file of the step's own was left beside the include file")
     endif()
 endforeach()
 message(STATUS "${rounds} rounds of ${runs} runs at once: each wrote the golden file and said what moved once")

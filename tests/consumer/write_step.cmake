@@ -1,16 +1,22 @@
 # The step that writes the include file in a build: it is replaced only by a successful run whose
 # bytes differ, a run that fails part-way leaves the last good file and its timestamp, and a
-# replaced file is reported with the equates that moved, appeared or went.
+# replaced file is reported with the equates that moved, appeared or went. An output that is not an
+# equate file fails the step and leaves the previous file, and the step leaves nothing of its own
+# beside the include file.
 # cmake -DROOT=<source> -DPROGRAM=<gen-equates> -DGOLDEN=<golden file> -DWORK=<dir> -P write_step.cmake
 set(write "${ROOT}/cmake/write_equates.cmake")
-set(include "${WORK}/equates.inc")
+set(include "${WORK}/include/equates.inc")
+set(lock "${WORK}/build/equates.lock")
 include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 # write_include([-DEMULATOR=...]): runs the step; leaves its exit status and its report.
 function(write_include)
-    execute_process(COMMAND "${CMAKE_COMMAND}" ${ARGN} "-DPROGRAM=${PROGRAM}" "-DOUTPUT=${include}" -P "${write}"
+    if(NOT ARGN MATCHES "-DPROGRAM=")
+        list(APPEND ARGN "-DPROGRAM=${PROGRAM}")
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" ${ARGN} "-DOUTPUT=${include}" "-DLOCK=${lock}" -P "${write}"
         RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
     string(STRIP "${report}" report)
     set(status ${status} PARENT_SCOPE)
@@ -25,8 +31,9 @@ function(expect_include reference time what)
     if(time STREQUAL "old")
         expect_time("${include}" old "${what}")
     endif()
-    if(EXISTS "${include}.tmp")
-        message(FATAL_ERROR "${what}: the temporary file was left behind")
+    file(GLOB beside "${WORK}/include/*")
+    if(NOT beside STREQUAL include)
+        message(FATAL_ERROR "${what}: the include file's directory holds ${beside}")
     endif()
 endfunction()
 function(expect_report what expected)
@@ -146,6 +153,9 @@ previous_file("a file naming an equate twice" "${not_compared}" "TPointX equ 0" 
 set(trailing "${rows}")
 list(TRANSFORM trailing REPLACE "^(TPointY +equ [0-9]+)$" "\\1 + 0")
 previous_file("a value with text after it" "${not_compared}" ${trailing})
+set(text_before "${rows}")
+list(TRANSFORM text_before REPLACE "^TPointX " "old TPointX " AT 0)
+previous_file("text before the first name" "${not_compared}" ${text_before})
 file(READ "${GOLDEN}" golden_text)
 string(SUBSTRING "${golden_text}" 0 100 cut)
 file(WRITE "${include}" "${cut}")
@@ -154,7 +164,64 @@ expect_report("a file cut short" "${not_compared}")
 expect_include("${GOLDEN}" new "a file cut short")
 # A NUL byte, after which file(READ) would read nothing more.
 execute_process(COMMAND sh -c "head -c 27 \"$1\"; printf '\\000'; tail -c +28 \"$1\"" sh "${GOLDEN}"
-    OUTPUT_FILE "${include}")
+    OUTPUT_FILE "${WORK}/with_nul.inc")
+file(COPY_FILE "${WORK}/with_nul.inc" "${include}")
 write_include()
 expect_report("a file with a NUL byte" "${not_compared}")
 expect_include("${GOLDEN}" new "a file with a NUL byte")
+
+# Outputs that are not equate files, from a program that writes the lines given: the step fails
+# with one line that names the problem, and leaves the previous file as it was.
+set(program "${WORK}/bin/gen-equates")
+file(WRITE "${program}" "#!/bin/sh\ncat \"${WORK}/output.inc\"\n")
+file(CHMOD "${program}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# output_lines(<line>...): what the program writes, without the line ends.
+function(output_lines)
+    list(JOIN ARGN "\r\n" text)
+    if(ARGN)
+        string(APPEND text "\r\n")
+    endif()
+    file(WRITE "${WORK}/output.inc" "${text}")
+endfunction()
+# refused_output(<what> <problem>): the step, run with that program over the golden file.
+function(refused_output what problem)
+    file(COPY_FILE "${GOLDEN}" "${include}")
+    make_old("${include}")
+    write_include("-DPROGRAM=${program}")
+    if(status EQUAL 0)
+        message(FATAL_ERROR "${what}: the step passed: ${report}")
+    endif()
+    string(REGEX MATCHALL "[^\n]*is left as it was[^\n]*" said "${report}")
+    string(STRIP "${said}" said)
+    set(expected "equates.inc is left as it was: gen-equates wrote no equate file (${problem})")
+    if(NOT said STREQUAL expected)
+        message(FATAL_ERROR "${what}: the step said\n  '${said}'\nnot\n  '${expected}'\n${report}")
+    endif()
+    expect_include("${GOLDEN}" old "${what}")
+endfunction()
+set(twice "${rows}")
+list(FIND twice "TGroupLast          equ ${last}" at)
+list(INSERT twice ${at} "TGroupLast          equ ${last}")
+math(EXPR first "${at} + 1")
+math(EXPR again "${at} + 2")
+output_lines(${twice})
+refused_output("a row copied twice" "line ${again} names TGroupLast again, after line ${first}")
+list(GET text_before 0 first_line)
+output_lines(${text_before})
+refused_output("text before the first name" "line 1 is not an equate: '${first_line}'")
+output_lines("TPointX             equ 0" "TPointY             equ 2 + 0")
+refused_output("a value with text after it" "line 2 is not an equate: 'TPointY             equ 2 + 0'")
+output_lines()
+refused_output("nothing written" "it is empty")
+file(WRITE "${WORK}/output.inc" "${cut}")
+refused_output("a file cut short" "its last line has no line end")
+file(COPY_FILE "${WORK}/with_nul.inc" "${WORK}/output.inc")
+refused_output("a NUL byte" "it holds a NUL byte")
+
+# A first write that would be no equate file writes none.
+file(REMOVE "${include}")
+output_lines("TPointX")
+write_include("-DPROGRAM=${program}")
+if(status EQUAL 0 OR EXISTS "${include}")
+    message(FATAL_ERROR "a first output that is no equate file was written: ${report}")
+endif()
