@@ -25,16 +25,17 @@ endif()
 foreach(option IN LISTS gen_equates_host_options)
     list(APPEND settings -D${option}=${${option}})
 endforeach()
-# The toolchain and flags in the environment are the target's.
+# The toolchain and flags in the environment are the target's. A fresh cache each time: CMake drops
+# the other settings of a build whose compiler changed; what is built stays built.
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=CMAKE_TOOLCHAIN_FILE --unset=CXXFLAGS --unset=LDFLAGS
-        ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${host} -G ${CMAKE_GENERATOR} ${settings}
+        ${CMAKE_COMMAND} --fresh -S ${PROJECT_SOURCE_DIR} -B ${host} -G ${CMAKE_GENERATOR} ${settings}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "gen-equates: configuring its build for the build machine in ${host} with "
         "${gen_equates_host_cxx} failed:\n${output}")
 endif()
-message(STATUS "gen-equates: built for the build machine with ${gen_equates_host_cxx}, in ${host}")
+message(STATUS "gen-equates: building it for the build machine with ${gen_equates_host_cxx}, in ${host}")
 
 include(${host}/gen-equates-host-programs.cmake)
 get_property(programs DIRECTORY PROPERTY IMPORTED_TARGETS)
@@ -48,7 +49,7 @@ foreach(program IN LISTS programs)
     list(APPEND files ${file})
 endforeach()
 
-set(comment "Building gen-equates for the build machine")
+set(comment "Updating gen-equates for the build machine")
 if(CMAKE_GENERATOR MATCHES "Makefiles")
     set(comment "")  # make would print it on every build
 endif()
