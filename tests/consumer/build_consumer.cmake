@@ -4,10 +4,12 @@
 # include file is checked. Built from source, the project must add nothing to the consumer's cache
 # but its own GEN_EQUATES_ options. With REBUILDS, the installed program is made newer than the
 # include file before each of that many parallel builds, each of which must pass and leave the file
-# whole; a build with nothing to do must then write nothing and say nothing about it.
+# whole; a build with nothing to do must then write nothing and say nothing about it. With
+# TOOLCHAIN, the consumer cross-compiles for a target whose programs this machine cannot run,
+# configured as the README's "Cross-compiling the framework" says, with CXX as the host compiler.
 # cmake -DMODE=package|subdirectory|fetchcontent -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file> [-DREBUILDS=<n>]
-#       -P build_consumer.cmake
+#       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P build_consumer.cmake
 include("${ROOT}/tests/assembler/nasm.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
 if(GENERATOR STREQUAL "Unix Makefiles")
@@ -45,10 +47,43 @@ function(build what expected)
     set(output "${output}" PARENT_SCOPE)
 endfunction()
 
+file(REMOVE_RECURSE "${WORK}")
+# How the consumer is configured for its machine: the host's compiler, or the README's cross build.
+set(machine "-DCMAKE_CXX_COMPILER=${CXX}")
+if(TOOLCHAIN)
+    find_program(target_compiler "${TARGET_CXX}")
+    if(NOT target_compiler)
+        if(DEFINED ENV{CI})
+            message(FATAL_ERROR "${TARGET_CXX} is not installed, and CI must cross-compile (Debian package g++-mingw-w64-x86-64-posix)")
+        endif()
+        message("SKIPPED: ${TARGET_CXX} is not installed (Debian package g++-mingw-w64-x86-64-posix)")
+        return()
+    endif()
+    # A program built for the target must not run here, or the test proves nothing.
+    file(WRITE "${WORK}/probe.cpp" "int main() { return 0; }\n")
+    run("${target_compiler}" -o "${WORK}/probe.exe" "${WORK}/probe.cpp")
+    execute_process(COMMAND "${WORK}/probe.exe" RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    if(status EQUAL 0)
+        message(FATAL_ERROR "this machine runs ${TARGET_CXX}'s programs (Wine through binfmt_misc?)")
+    endif()
+    file(READ "${ROOT}/README.md" readme)
+    string(FIND "${readme}" "## Cross-compiling the framework" at)
+    string(SUBSTRING "${readme}" ${at} -1 readme)
+    if(at EQUAL -1 OR NOT readme MATCHES "\n```sh\ncmake -S <[^>]*> -B <[^>]*> ([^\n]*)\n")
+        message(FATAL_ERROR "the README's \"Cross-compiling the framework\" shows no cmake -S ... -B ... command")
+    endif()
+    set(machine "${CMAKE_MATCH_1}")
+    string(REPLACE "<target toolchain file>" "${TOOLCHAIN}" machine "${machine}")
+    string(REPLACE "<host compiler>" "${CXX}" machine "${machine}")
+    if(machine MATCHES "<")
+        message(FATAL_ERROR "the README's cross build has a placeholder the test does not fill: ${machine}")
+    endif()
+    separate_arguments(machine UNIX_COMMAND "${machine}")
+endif()
+
 file(STRINGS "${GOLDEN}" golden_rows)
 list(LENGTH golden_rows equates)
 
-file(REMOVE_RECURSE "${WORK}")
 set(consumer "${WORK}/consumer")
 set(assemble ON)
 if(nasm_missing)
@@ -56,28 +91,30 @@ if(nasm_missing)
     set(assemble OFF)
 endif()
 set(args -S "${ROOT}/tests/consumer" -B "${consumer}" -G "${GENERATOR}" "-DEXAMPLE=${ROOT}/examples/views.asm"
-    "-DASSEMBLE=${assemble}")
+    "-DASSEMBLE=${assemble}" ${machine})
 if(MODE STREQUAL "package")
     run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
     if(NOT EXISTS "${WORK}/prefix/bin/gen-equates" AND NOT EXISTS "${WORK}/prefix/bin/gen-equates.exe")
         message(FATAL_ERROR "the install has no bin/gen-equates")
     endif()
     run("${CMAKE_COMMAND}" ${args} "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
-else()
-    # A copy of the sources, outside the consumer's tree, so that the test can change a layout
-    # without touching the real one.
-    set(source "${WORK}/gen-equates")
-    file(MAKE_DIRECTORY "${source}")
-    file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts"
-        DESTINATION "${source}")
-    run("${CMAKE_COMMAND}" ${args} "-DUSE=${MODE}" "-DGEN_EQUATES_SOURCE_DIR=${source}" "-DCMAKE_CXX_COMPILER=${CXX}")
+endif()
+# A copy of the sources, outside the consumer's tree, so that the test can change a layout without
+# touching the real one; the package is reinstalled from it.
+set(source "${WORK}/gen-equates")
+file(MAKE_DIRECTORY "${source}")
+file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts"
+    DESTINATION "${source}")
+if(NOT MODE STREQUAL "package")
+    run("${CMAKE_COMMAND}" ${args} "-DUSE=${MODE}" "-DGEN_EQUATES_SOURCE_DIR=${source}")
 
     # What the project put in the consumer's cache: everything that a project which only enables
     # C++ does not have, but the consumer's own settings.
     set(baseline "${WORK}/baseline")
     file(WRITE "${baseline}/CMakeLists.txt"
         "cmake_minimum_required(VERSION 3.25)\nproject(baseline LANGUAGES NONE)\nenable_language(CXX)\n")
-    run("${CMAKE_COMMAND}" -S "${baseline}" -B "${baseline}/build" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}")
+    list(FILTER machine EXCLUDE REGEX "^-DGEN_EQUATES_")
+    run("${CMAKE_COMMAND}" -S "${baseline}" -B "${baseline}/build" -G "${GENERATOR}" ${machine})
     function(cache_names build variable)
         file(STRINGS "${build}/CMakeCache.txt" entries REGEX "^[^#/][^:]*:")
         list(TRANSFORM entries REPLACE ":.*" "")
@@ -118,6 +155,9 @@ if(files)
     make_old(${files})
 endif()
 build("a rebuild with nothing changed" "")
+if(output MATCHES "Building CXX|Linking CXX")
+    message(FATAL_ERROR "a rebuild with nothing changed compiled something:\n${output}")
+endif()
 foreach(file IN LISTS files)
     expect_time("${file}" old "a rebuild with nothing changed")
 endforeach()
@@ -149,29 +189,48 @@ if(REBUILDS)
     endif()
 endif()
 
-if(NOT MODE STREQUAL "package")
+# reinstall(): builds the package from the copy and installs it. An install keeps only the whole
+# seconds of the program's time, and skips a program whose time has the same second as its copy's, so
+# the program is removed first and touched after.
+function(reinstall)
+    run("${CMAKE_COMMAND}" --build "${WORK}/package")
+    file(REMOVE "${WORK}/prefix/bin/gen-equates")
+    run("${CMAKE_COMMAND}" --install "${WORK}/package" --prefix "${WORK}/prefix")
+    run(touch "${WORK}/prefix/bin/gen-equates")
+endfunction()
+
+if(MODE STREQUAL "package")
+    # The package rebuilt from the copy and reinstalled: a newer program whose output is the same.
+    run("${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/package" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        -DBUILD_TESTING=OFF)
+    reinstall()
+    build("a reinstalled package" "")
+else()
     # A touched layout rebuilds gen-equates, whose output is the same: nothing downstream moves.
     run(touch "${source}/layouts/records.h")
     build("a touched layout" "")
-    foreach(file IN LISTS files)
-        expect_time("${file}" old "a touched layout")
-    endforeach()
+endif()
+foreach(file IN LISTS files)
+    expect_time("${file}" old "the same program rebuilt")
+endforeach()
 
-    # A real change moves the equates, the build names them, and what includes them is rebuilt.
-    file(READ "${source}/layouts/records.h" records)
-    string(REPLACE [[member<TView*>("next"),
+# A real change moves the equates, the build names them, and what includes them is rebuilt.
+file(READ "${source}/layouts/records.h" records)
+string(REPLACE [[member<TView*>("next"),
         member<TPoint>("size"),]] [[member<TPoint>("size"),
         member<TView*>("next"),]] moved "${records}")
-    if(moved STREQUAL records)
-        message(FATAL_ERROR "the layout change no longer applies to records.h")
-    endif()
-    file(WRITE "${source}/layouts/records.h" "${moved}")
-    build("a moved member"
-        "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)")
-    foreach(file IN LISTS files)
-        expect_time("${file}" new "a moved member")
-    endforeach()
+if(moved STREQUAL records)
+    message(FATAL_ERROR "the layout change no longer applies to records.h")
 endif()
+file(WRITE "${source}/layouts/records.h" "${moved}")
+if(MODE STREQUAL "package")
+    reinstall()
+endif()
+build("a moved member"
+    "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)")
+foreach(file IN LISTS files)
+    expect_time("${file}" new "a moved member")
+endforeach()
 
 # The step keeps its lock among the build's own files: the include file's directory holds it alone.
 file(GLOB beside "${consumer}/include/*")
