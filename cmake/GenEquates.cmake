@@ -3,8 +3,9 @@
 # when its bytes change, so that assembler sources that include it are rebuilt only when an equate
 # really moved. The targets that assemble them depend on <target>, so that only <target> holds the
 # rule that writes <file>: a Makefiles build otherwise copies the rule into each target that lists
-# the file, and runs it once for each. ASSEMBLED_BY does that for targets whose sources CMake
-# assembles with NASM (ASM_NASM); commands of the project's own list <file> in their DEPENDS and
+# the file, and runs it once for each. ASSEMBLED_BY does all of it for targets whose sources CMake
+# assembles with NASM (ASM_NASM): they depend on <target>, find <file> on their include path, and
+# are reassembled when it changes. Commands of the project's own list <file> in their DEPENDS, and
 # their targets call add_dependencies() on <target>.
 function(gen_equates_include target file)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ASSEMBLED_BY")
