@@ -1,10 +1,17 @@
-# gen_equates_include(<target> <file>): writes the framework's equate include file <file> with the
-# gen-equates program as part of the default build, rewriting it only when its bytes change, so that
-# assembler sources that include it are rebuilt only when an equate really moved. The commands that
-# assemble them list <file> in their DEPENDS, and their targets depend on <target>
-# (add_dependencies), so that only <target> holds the rule that writes <file>: a Makefiles build
-# otherwise copies the rule into each target that lists the file, and runs it once for each.
+# gen_equates_include(<target> <file> [ASSEMBLED_BY <target>...]): writes the framework's equate
+# include file <file> with the gen-equates program as part of the default build, rewriting it only
+# when its bytes change, so that assembler sources that include it are rebuilt only when an equate
+# really moved. The targets that assemble them depend on <target>, so that only <target> holds the
+# rule that writes <file>: a Makefiles build otherwise copies the rule into each target that lists
+# the file, and runs it once for each. ASSEMBLED_BY does all of it for targets whose sources CMake
+# assembles with NASM (ASM_NASM): they depend on <target>, find <file> on their include path, and
+# are reassembled when it changes. Commands of the project's own list <file> in their DEPENDS, and
+# their targets call add_dependencies() on <target>.
 function(gen_equates_include target file)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ASSEMBLED_BY")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "gen_equates_include: unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
+    endif()
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
     get_target_property(program gen-equates::gen-equates ALIASED_TARGET)
     if(NOT program)
@@ -35,4 +42,37 @@ function(gen_equates_include target file)
     if(TARGET gen-equates-host)
         add_dependencies(${target} gen-equates-host)  # a cross build's gen-equates, built for the build machine
     endif()
+
+    if(arg_ASSEMBLED_BY AND NOT CMAKE_ASM_NASM_SOURCE_FILE_EXTENSIONS)
+        message(FATAL_ERROR "gen_equates_include: ASSEMBLED_BY needs CMake's NASM language: call enable_language(ASM_NASM) first")
+    endif()
+    cmake_path(GET file PARENT_PATH directory)
+    foreach(assembler IN LISTS arg_ASSEMBLED_BY)
+        add_dependencies(${assembler} ${target})
+        # Not target_include_directories(): CMake drops the trailing slash that older NASM needs.
+        target_compile_options(${assembler} PRIVATE "$<$<COMPILE_LANGUAGE:ASM_NASM>:-I${directory}/>")
+        # NASM's own dependency file leaves the include file out (2.16.01), so each source says it,
+        # once the target has all its sources: at the end of the top directory.
+        cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL
+            _gen_equates_reassemble [[${assembler}]] [[${file}]] [[${CMAKE_ASM_NASM_SOURCE_FILE_EXTENSIONS}]])")
+    endforeach()
+endfunction()
+
+# Makes the sources of <target> that CMake assembles with NASM depend on <file>: those marked
+# LANGUAGE ASM_NASM, and those of no marked language whose extension is one of <extensions>.
+function(_gen_equates_reassemble target file extensions)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+        if(source MATCHES [[\$<]])
+            continue()  # a generator expression, such as another library's objects
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}")
+        get_source_file_property(language "${source}" TARGET_DIRECTORY ${target} LANGUAGE)
+        cmake_path(GET source EXTENSION LAST_ONLY extension)
+        string(REGEX REPLACE "^\\." "" extension "${extension}")
+        if(language STREQUAL "ASM_NASM" OR (NOT language AND extension IN_LIST extensions))
+            set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS "${file}")
+        endif()
+    endforeach()
 endfunction()

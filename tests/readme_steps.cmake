@@ -40,8 +40,8 @@ set(report "${CMAKE_MATCH_1}")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
 file(MAKE_DIRECTORY "${source}")
-file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" "${ROOT}/tests"
-    "${ROOT}/examples" DESTINATION "${source}")
+include("${CMAKE_CURRENT_LIST_DIR}/copy_project.cmake")
+copy_project("${ROOT}" "${source}")  # not the build tree, which may be inside tests/
 set(table "${source}/generator/gen_refs.cpp")
 set(golden "${source}/tests/golden/equates.inc")
 file(READ "${table}" rows)

@@ -1,0 +1,117 @@
+# Builds the README's use of CMake's NASM language, gen_equates_include(... ASSEMBLED_BY views), and
+# checks what each change reassembles: everything of the target at first, built on its own (so the
+# include file must come first and be found); NASM sources, and only those, when an equate moves;
+# nothing when the include file stays the same. A changed write step script must run the step.
+# cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file>
+#       -P build_nasm_consumer.cmake
+include("${ROOT}/tests/assembler/nasm.cmake")
+if(nasm_missing)
+    message("SKIPPED: ${nasm_missing_note}")
+    return()
+endif()
+if(GENERATOR STREQUAL "Unix Makefiles")
+    find_program(MAKE_PROGRAM NAMES make gmake)
+    if(NOT MAKE_PROGRAM)
+        if(DEFINED ENV{CI})
+            message(FATAL_ERROR "make is not installed, and CI must build with Makefiles (Debian package make)")
+        endif()
+        message("SKIPPED: make is not installed (Debian package make)")
+        return()
+    endif()
+endif()
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${ARGN} failed:\n${output}")
+    endif()
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+# The README's block that calls gen_equates_include() with ASSEMBLED_BY.
+file(READ "${ROOT}/README.md" readme)
+if(NOT readme MATCHES "```cmake\n(([^`]*\n)?gen_equates_include\\([^\n]* ASSEMBLED_BY [^`]*)```")
+    message(FATAL_ERROR "the README shows no cmake block calling gen_equates_include() with ASSEMBLED_BY")
+endif()
+set(use "${CMAKE_MATCH_1}")
+
+file(REMOVE_RECURSE "${WORK}")
+set(project "${WORK}/framework")
+set(source "${WORK}/gen-equates")
+set(build "${WORK}/build")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt" "${CMAKE_CURRENT_LIST_DIR}/later.asm"
+    "${CMAKE_CURRENT_LIST_DIR}/kept.cpp" "${ROOT}/examples/views.asm" DESTINATION "${project}")
+file(WRITE "${project}/readme_use.cmake" "${use}")
+file(MAKE_DIRECTORY "${source}")
+file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" DESTINATION "${source}")
+run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+    "-DGEN_EQUATES_SOURCE_DIR=${source}")
+
+# build(<what> <expected report or ""> <sources rebuilt>... [TARGET <target>]): builds; the write
+# step must report exactly that, and exactly those sources of views must be rebuilt.
+function(build what expected)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "TARGET" "")
+    set(target "")
+    if(arg_TARGET)
+        set(target --target ${arg_TARGET})
+    endif()
+    run("${CMAKE_COMMAND}" --build "${build}" ${target})
+    string(REGEX MATCHALL "-- equates.inc: [^\r\n]*" reports "${output}")
+    set(wanted "")
+    if(NOT expected STREQUAL "")
+        set(wanted "-- equates.inc: ${expected}")
+    endif()
+    if(NOT "${reports}" STREQUAL "${wanted}")
+        message(FATAL_ERROR "${what}: the build reported\n  '${reports}'\nnot\n  '${wanted}'\n${output}")
+    endif()
+    string(REGEX MATCHALL "Building [A-Z_]+ object CMakeFiles/views\\.dir/[^\r\n]*" rebuilt "${output}")
+    list(TRANSFORM rebuilt REPLACE ".*/views\\.dir/(.*)\\.o(bj)?$" "\\1")
+    list(SORT rebuilt)
+    set(expected_rebuilt ${arg_UNPARSED_ARGUMENTS})
+    list(SORT expected_rebuilt)
+    if(NOT "${rebuilt}" STREQUAL "${expected_rebuilt}")
+        message(FATAL_ERROR "${what}: the build rebuilt '${rebuilt}', not '${expected_rebuilt}'\n${output}")
+    endif()
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+set(include "${build}/include/equates.inc")
+build("the target built on its own first" "written" views.asm later.asm kept.cpp TARGET views)
+file(READ "${include}" written HEX)
+file(READ "${GOLDEN}" expected HEX)
+if(NOT written STREQUAL expected)
+    message(FATAL_ERROR "${include} differs from ${GOLDEN}")
+endif()
+build("a rebuild with nothing changed" "")
+
+# Before the layout is touched: under Makefiles the step runs on every build once gen-equates is
+# newer than the include file, and would run here whether it depends on its script or not.
+file(READ "${source}/cmake/write_equates.cmake" script)
+file(WRITE "${source}/cmake/write_equates.cmake" "message(STATUS \"the changed write step ran\")\n${script}")
+build("a changed write step" "")
+string(REGEX MATCHALL "the changed write step ran" ran "${output}")
+if(NOT ran STREQUAL "the changed write step ran")
+    message(FATAL_ERROR "a changed write step script: the step did not run once\n${output}")
+endif()
+
+run(touch "${source}/layouts/records.h")
+build("a touched layout, the same include file" "")
+
+file(SHA256 "${build}/CMakeFiles/views.dir/views.asm.o" before)
+file(READ "${source}/layouts/records.h" records)
+string(REPLACE [[member<TView*>("next"),
+        member<TPoint>("size"),]] [[member<TPoint>("size"),
+        member<TView*>("next"),]] moved "${records}")
+if(moved STREQUAL records)
+    message(FATAL_ERROR "the layout change no longer applies to records.h")
+endif()
+file(WRITE "${source}/layouts/records.h" "${moved}")
+file(STRINGS "${GOLDEN}" rows)
+list(LENGTH rows equates)
+build("a moved member"
+    "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)"
+    views.asm later.asm)
+file(SHA256 "${build}/CMakeFiles/views.dir/views.asm.o" after)
+if(before STREQUAL after)
+    message(FATAL_ERROR "a moved member: views.asm.o has the same bytes as before")
+endif()
