@@ -1,0 +1,666 @@
+// gen-equates-check-headers: reads the framework's headers with libclang and prints one line for
+// each way in which their records and view flags differ from layouts/, from which gen-equates is built.
+#include <clang-c/Index.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checker/declarations_text.h"
+#include "layouts/flags.h"
+#include "layouts/records.h"
+
+namespace {
+
+// ---- The declarations gen-equates is built from --------------------------------------------
+
+struct Declared {
+    const char* name;
+    const tv::RecordView* view;
+    std::span<const tv::Field> fields;
+    std::span<const tv::BasePart> bases;
+    std::uint32_t size;
+    bool hasVirtualFunctions;
+    bool firstMembersOnly;  // the rest of the record is not declared, so not compared
+};
+
+template <typename R>
+constexpr bool firstMembersOnly() {
+    if constexpr (requires { R::firstMembersOnly; }) {
+        return R::firstMembersOnly;
+    }
+    return false;
+}
+template <typename R>
+constexpr Declared declared(const char* name) {
+    constexpr auto& layout = R::layout;
+    return {name,
+            &tv::viewOf<R>,
+            {layout.fields, layout.count},
+            {layout.bases, layout.baseCount},
+            tv::sizeOf<R>,
+            layout.hasVirtualFunctions,
+            firstMembersOnly<R>()};
+}
+
+// Every record of layouts/records.h, by its name in the framework.
+const Declared records[] = {
+    declared<tv::TPoint>("TPoint"),
+    declared<tv::TRect>("TRect"),
+    declared<tv::TObject>("TObject"),
+    declared<tv::TView>("TView"),
+    declared<tv::TFrame>("TFrame"),
+    declared<tv::TGroup>("TGroup"),
+    declared<tv::TEditor>("TEditor"),
+    declared<tv::TScroller>("TScroller"),
+    declared<tv::streambuf>("streambuf"),
+    declared<tv::TTextDevice>("TTextDevice"),
+    declared<tv::TTerminal>("TTerminal"),
+    declared<tv::MouseEventType>("MouseEventType"),
+    declared<tv::TDrawBuffer>("TDrawBuffer"),
+};
+
+struct Flag {
+    const char* name;
+    tv::ushort value;
+};
+// Every flag of layouts/flags.h.
+constexpr Flag flags[] = {
+    {"sfVisible", tv::sfVisible},       {"sfCursorVis", tv::sfCursorVis},   {"sfCursorIns", tv::sfCursorIns},
+    {"sfShadow", tv::sfShadow},         {"sfActive", tv::sfActive},         {"sfSelected", tv::sfSelected},
+    {"sfFocused", tv::sfFocused},       {"sfDragging", tv::sfDragging},     {"sfDisabled", tv::sfDisabled},
+    {"sfModal", tv::sfModal},           {"sfDefault", tv::sfDefault},       {"sfExposed", tv::sfExposed},
+    {"ofSelectable", tv::ofSelectable}, {"ofTopSelect", tv::ofTopSelect},   {"ofFirstClick", tv::ofFirstClick},
+    {"ofFramed", tv::ofFramed},         {"ofPreProcess", tv::ofPreProcess}, {"ofPostProcess", tv::ofPostProcess},
+    {"ofBuffered", tv::ofBuffered},     {"ofTileable", tv::ofTileable},     {"ofCenterX", tv::ofCenterX},
+    {"ofCenterY", tv::ofCenterY},       {"ofCentered", tv::ofCentered},     {"ofValidate", tv::ofValidate},
+};
+
+const Declared* recordNamed(std::string_view name) {
+    for (const Declared& record : records) {
+        if (name == record.name) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+std::string nameOf(const tv::RecordView* view) {
+    for (const Declared& record : records) {
+        if (record.view == view) {
+            return record.name;
+        }
+    }
+    return "a record the check does not list";
+}
+
+// The line of layouts/records.h that declares a record, or one of its members; of flags.h, a flag.
+std::vector<std::string_view> linesOf(const char* text) {
+    std::vector<std::string_view> lines;
+    std::string_view rest = text;
+    for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+        lines.push_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    lines.push_back(rest);
+    return lines;
+}
+std::string recordsLine(std::string_view record, std::string_view member = {}) {
+    static const std::vector<std::string_view> lines = linesOf(recordsText);
+    const std::string head = "struct " + std::string(record) + " {";
+    const std::string quoted = "(\"" + std::string(member) + "\")";
+    std::size_t i = 0;
+    while (i < lines.size() && !lines[i].starts_with(head)) {
+        ++i;
+    }
+    for (std::size_t j = i; !member.empty() && j < lines.size() && !lines[j].starts_with("};"); ++j) {
+        if (lines[j].find(quoted) != std::string_view::npos) {
+            i = j;
+            break;
+        }
+    }
+    return "layouts/records.h:" + std::to_string(i + 1);
+}
+std::string flagsLine(std::string_view flag) {
+    static const std::vector<std::string_view> lines = linesOf(flagsText);
+    const std::string declaration = " " + std::string(flag) + " = ";
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i].find(declaration) == std::string_view::npos) {
+        ++i;
+    }
+    return "layouts/flags.h:" + std::to_string(i + 1);
+}
+
+// ---- The headers, as libclang reads them ---------------------------------------------------
+
+std::string text(CXString string) {
+    const char* chars = clang_getCString(string);
+    std::string copy = chars != nullptr ? chars : "";
+    clang_disposeString(string);
+    return copy;
+}
+
+// A file name as the build's user reads it: relative to the directory the check runs in, when inside it.
+std::string shown(const std::string& file) {
+    const std::filesystem::path path = std::filesystem::path(file).lexically_normal();
+    const std::filesystem::path relative = path.lexically_relative(std::filesystem::current_path());
+    if (!relative.empty() && *relative.begin() != "..") {
+        return relative.generic_string();
+    }
+    return path.generic_string();
+}
+std::string placeOf(CXSourceLocation location) {
+    CXFile file = nullptr;
+    unsigned line = 0;
+    clang_getExpansionLocation(location, &file, &line, nullptr, nullptr);
+    return shown(text(clang_getFileName(file))) + ":" + std::to_string(line);
+}
+std::string placeOf(CXCursor cursor) { return placeOf(clang_getCursorLocation(cursor)); }
+
+// A member's width by the target's layout rules, from the header's own type; none where no rule covers it.
+enum class AnyEnumeration {};
+struct Width {
+    std::optional<std::uint32_t> bytes;
+    const Declared* record = nullptr;  // a member of a record type of layouts/records.h
+};
+// NOLINTNEXTLINE(misc-no-recursion): one level per array dimension
+Width widthOf(CXType type) {
+    type = clang_getCanonicalType(type);
+    switch (type.kind) {
+        case CXType_Char_S:
+        case CXType_Char_U:
+            return {tv::Width<char>::value};
+        case CXType_UChar:
+            return {tv::Width<tv::uchar>::value};
+        case CXType_Int:
+            return {tv::Width<int>::value};
+        case CXType_UShort:
+            return {tv::Width<tv::ushort>::value};
+        case CXType_Enum:
+            return {tv::Width<AnyEnumeration>::value};
+        case CXType_Pointer:
+            return {tv::Width<const void*>::value};
+        case CXType_ConstantArray: {
+            const Width element = widthOf(clang_getArrayElementType(type));
+            if (!element.bytes) {
+                return {};
+            }
+            const auto count = static_cast<tv::Size>(clang_getArraySize(type));
+            return {tv::arrayWidth(count, *element.bytes)};
+        }
+        case CXType_Record: {
+            const Declared* record = recordNamed(text(clang_getCursorSpelling(clang_getTypeDeclaration(type))));
+            if (record == nullptr || record->firstMembersOnly) {
+                return {};  // a record whose size layouts/records.h does not give
+            }
+            return {record->size, record};
+        }
+        default:
+            return {};
+    }
+}
+
+struct Member {
+    std::string name;
+    std::string type;  // as the header spells it
+    Width width;
+    bool isStatic = false;
+    std::string place;
+};
+struct Base {
+    std::string name;
+    std::string place;
+};
+struct HeaderRecord {
+    const Declared* declared = nullptr;
+    std::string place;
+    std::vector<Base> bases;
+    std::vector<Member> members;
+    std::string virtualFunction;  // the first virtual member function, if any
+    std::string virtualPlace;
+};
+struct HeaderFlag {
+    std::optional<long long> value;
+    std::string place;
+};
+struct Headers {
+    std::vector<HeaderRecord> records;
+    std::vector<std::optional<HeaderFlag>> flagValues = std::vector<std::optional<HeaderFlag>>(std::size(flags));
+};
+
+template <typename Visit>
+void visitChildren(CXCursor parent, Visit visit) {
+    clang_visitChildren(
+        parent,
+        [](CXCursor cursor, CXCursor, CXClientData data) { return (*static_cast<Visit*>(data))(cursor); },
+        &visit);
+}
+
+HeaderRecord readRecord(CXCursor cursor, const Declared& declared) {
+    HeaderRecord record;
+    record.declared = &declared;
+    record.place = placeOf(cursor);
+    visitChildren(cursor, [&](CXCursor child) {
+        switch (clang_getCursorKind(child)) {
+            case CXCursor_CXXBaseSpecifier:
+                record.bases.push_back(
+                    {text(clang_getCursorSpelling(clang_getTypeDeclaration(clang_getCursorType(child)))),
+                     placeOf(child)});
+                break;
+            case CXCursor_FieldDecl: {
+                Member member{text(clang_getCursorSpelling(child)),
+                              text(clang_getTypeSpelling(clang_getCursorType(child))),
+                              widthOf(clang_getCursorType(child)), false, placeOf(child)};
+                if (clang_Cursor_isBitField(child) != 0) {
+                    member.width = {};  // the layout rules know no bit-fields
+                    member.type += " bit-field";
+                }
+                record.members.push_back(member);
+                break;
+            }
+            case CXCursor_VarDecl:
+                record.members.push_back({text(clang_getCursorSpelling(child)),
+                                          text(clang_getTypeSpelling(clang_getCursorType(child))),
+                                          {}, true, placeOf(child)});
+                break;
+            case CXCursor_CXXMethod:
+            case CXCursor_Destructor:
+                if (clang_CXXMethod_isVirtual(child) != 0 && record.virtualFunction.empty()) {
+                    record.virtualFunction = text(clang_getCursorSpelling(child));
+                    record.virtualPlace = placeOf(child);
+                }
+                break;
+            default:
+                break;
+        }
+        return CXChildVisit_Continue;
+    });
+    return record;
+}
+
+void readFlag(CXCursor cursor, Headers& headers) {
+    const std::string name = text(clang_getCursorSpelling(cursor));
+    for (std::size_t i = 0; i < std::size(flags); ++i) {
+        if (name != flags[i].name || headers.flagValues[i]) {
+            continue;
+        }
+        HeaderFlag flag{{}, placeOf(cursor)};
+        if (clang_getCursorKind(cursor) == CXCursor_EnumConstantDecl) {
+            flag.value = clang_getEnumConstantDeclValue(cursor);
+        } else if (CXEvalResult result = clang_Cursor_Evaluate(cursor); result != nullptr) {
+            if (clang_EvalResult_getKind(result) == CXEval_Int) {
+                flag.value = clang_EvalResult_getAsLongLong(result);
+            }
+            clang_EvalResult_dispose(result);
+        }
+        headers.flagValues[i] = flag;
+    }
+}
+
+// The records and flags the headers define, at namespace scope: classes nest no framework record.
+void readScope(CXCursor scope, Headers& headers) {
+    visitChildren(scope, [&](CXCursor cursor) {
+        switch (clang_getCursorKind(cursor)) {
+            case CXCursor_Namespace:
+            case CXCursor_LinkageSpec:
+            case CXCursor_UnexposedDecl:
+            case CXCursor_EnumDecl:
+                return CXChildVisit_Recurse;
+            case CXCursor_ClassDecl:
+            case CXCursor_StructDecl:
+                if (clang_isCursorDefinition(cursor) != 0) {
+                    const Declared* declared = recordNamed(text(clang_getCursorSpelling(cursor)));
+                    bool seen = false;
+                    for (const HeaderRecord& record : headers.records) {
+                        seen = seen || record.declared == declared;
+                    }
+                    if (declared != nullptr && !seen) {
+                        headers.records.push_back(readRecord(cursor, *declared));
+                    }
+                }
+                break;
+            case CXCursor_VarDecl:
+            case CXCursor_EnumConstantDecl:
+                readFlag(cursor, headers);
+                break;
+            default:
+                break;
+        }
+        return CXChildVisit_Continue;
+    });
+}
+
+// ---- The comparison ------------------------------------------------------------------------
+
+std::string bytes(std::uint32_t width) { return std::to_string(width) + (width == 1 ? " byte" : " bytes"); }
+std::string hex(long long value) {
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "0x%04llX", static_cast<unsigned long long>(value));
+    return digits;
+}
+std::string joined(const std::vector<std::string>& names) {
+    std::string all;
+    for (const std::string& name : names) {
+        all += (all.empty() ? "" : ", ") + name;
+    }
+    return all;
+}
+
+// Where a member stands among the others of its list.
+template <typename Names>
+std::string position(const Names& names, std::size_t i) {
+    return i == 0 ? "as its first member" : "after " + std::string(names[i - 1]);
+}
+std::string declaredWidth(const Member& member) {
+    if (member.isStatic) {
+        return "static";
+    }
+    if (!member.width.bytes) {
+        return "a " + member.type + ", which no layout rule covers";
+    }
+    return bytes(*member.width.bytes);
+}
+
+void compareBases(const HeaderRecord& header, std::vector<std::string>& differences) {
+    const Declared& declared = *header.declared;
+    std::vector<std::string> theirs;
+    for (const Base& base : header.bases) {
+        theirs.push_back(base.name);
+    }
+    std::vector<std::string> ours;
+    for (const tv::BasePart& base : declared.bases) {
+        ours.push_back(nameOf(base.record));
+    }
+    if (theirs != ours) {
+        differences.push_back((header.bases.empty() ? header.place : header.bases[0].place) + ": " + declared.name +
+                              (theirs.empty() ? " has no bases" : " derives from " + joined(theirs)) + "; " +
+                              recordsLine(declared.name) + " " +
+                              (ours.empty() ? "declares it without bases" : "derives it from " + joined(ours)));
+    }
+    if (!declared.bases.empty()) {
+        return;  // a derived record has the virtual-table pointers of its base parts
+    }
+    if (!header.virtualFunction.empty() && !declared.hasVirtualFunctions) {
+        differences.push_back(header.virtualPlace + ": " + declared.name + " declares a virtual member function, " +
+                              header.virtualFunction + ", so it begins with a virtual-table pointer; " +
+                              recordsLine(declared.name) + " declares it without virtualFunctions");
+    } else if (header.virtualFunction.empty() && declared.hasVirtualFunctions) {
+        differences.push_back(header.place + ": " + declared.name +
+                              " declares no virtual member function, so it has no virtual-table pointer; " +
+                              recordsLine(declared.name) + " declares it with virtualFunctions");
+    }
+}
+
+// A member both declare: static or not, and its width.
+void compareMember(const Declared& declared, const Member& member, const tv::Field& field,
+                   std::vector<std::string>& differences) {
+    const std::string here = member.place + ": " + declared.name + " declares " + member.name;
+    const std::string there = recordsLine(declared.name, field.name);
+    if (member.isStatic != field.isStatic) {
+        differences.push_back(here + (member.isStatic ? " static" : " as a data member (" + declaredWidth(member) + ")") +
+                              "; " + there + " declares it " +
+                              (field.isStatic ? "static" : "as a data member (" + bytes(field.width) + ")"));
+    } else if (member.isStatic) {
+        return;  // takes no space, whatever its type
+    } else if (!member.width.bytes) {
+        differences.push_back(here + " as " + member.type + ", a type no layout rule covers");
+    } else if (*member.width.bytes != field.width) {
+        differences.push_back(here + " as " + member.type + " (" + bytes(*member.width.bytes) + "); " + there +
+                              " declares it " + bytes(field.width));
+    } else if (member.width.record != nullptr && member.width.record->view != field.record) {
+        differences.push_back(here + " as " + member.type + "; " + there + " declares it a " + nameOf(field.record));
+    }
+}
+
+// The members in order: a longest common subsequence of names lines both lists up; a name in both
+// outside it has moved, and what is left between two lined-up members was added, removed or renamed.
+void compareMembers(const HeaderRecord& header, std::vector<std::string>& differences) {
+    const Declared& declared = *header.declared;
+    std::vector<Member> theirs = header.members;
+    if (declared.firstMembersOnly && theirs.size() > declared.fields.size()) {
+        theirs.resize(declared.fields.size());
+    }
+    const std::span<const tv::Field> ours = declared.fields;
+    std::vector<std::string> theirNames;
+    for (const Member& member : theirs) {
+        theirNames.push_back(member.name);
+    }
+    std::vector<std::string_view> ourNames;
+    for (const tv::Field& field : ours) {
+        ourNames.emplace_back(field.name);
+    }
+    const std::size_t n = theirs.size();
+    const std::size_t m = ours.size();
+    std::vector<std::vector<std::size_t>> common(n + 1, std::vector<std::size_t>(m + 1));
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            common[i][j] = theirNames[i] == ourNames[j] ? common[i + 1][j + 1] + 1
+                                                        : std::max(common[i + 1][j], common[i][j + 1]);
+        }
+    }
+    // The gap each member falls in: how many lined-up members come before it; -1 when lined up.
+    std::vector<long> theirGap(n, -1);
+    std::vector<long> ourGap(m, -1);
+    std::vector<std::size_t> theirLinedUp;
+    std::vector<std::size_t> ourLinedUp;
+    for (std::size_t i = 0, j = 0; i < n || j < m;) {
+        const auto gap = static_cast<long>(theirLinedUp.size());
+        if (i < n && j < m && theirNames[i] == ourNames[j]) {
+            theirLinedUp.push_back(i++);
+            ourLinedUp.push_back(j++);
+        } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
+            theirGap[i++] = gap;
+        } else {
+            ourGap[j++] = gap;
+        }
+    }
+    for (std::size_t k = 0; k < theirLinedUp.size(); ++k) {
+        compareMember(declared, theirs[theirLinedUp[k]], ours[ourLinedUp[k]], differences);
+    }
+    // Moved: out of line on both sides.
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < m && theirGap[i] >= 0; ++j) {
+            if (ourGap[j] >= 0 && theirNames[i] == ourNames[j]) {
+                differences.push_back(theirs[i].place + ": " + declared.name + " declares " + theirNames[i] + " " +
+                                      position(theirNames, i) + "; " + recordsLine(declared.name, ours[j].name) +
+                                      " declares it " + position(ourNames, j));
+                compareMember(declared, theirs[i], ours[j], differences);
+                theirGap[i] = ourGap[j] = -1;
+            }
+        }
+    }
+    // Added, renamed and removed, gap by gap.
+    for (long gap = 0; gap <= static_cast<long>(theirLinedUp.size()); ++gap) {
+        std::vector<std::size_t> added;
+        std::vector<std::size_t> removed;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (theirGap[i] == gap) {
+                added.push_back(i);
+            }
+        }
+        for (std::size_t j = 0; j < m; ++j) {
+            if (ourGap[j] == gap) {
+                removed.push_back(j);
+            }
+        }
+        const auto next = static_cast<std::size_t>(gap);
+        for (std::size_t k = 0; k < added.size(); ++k) {
+            const std::size_t i = added[k];
+            std::string says = theirs[i].place + ": " + declared.name + " declares " + theirNames[i] + " (" +
+                               declaredWidth(theirs[i]) + ") " + position(theirNames, i) + "; ";
+            if (k < removed.size()) {
+                says += recordsLine(declared.name, ours[removed[k]].name) + " declares " +
+                        std::string(ourNames[removed[k]]) + " there";
+            } else if (next < ourLinedUp.size()) {
+                says += "layouts/records.h declares " + std::string(ourNames[ourLinedUp[next]]) + " there";
+            } else {
+                says += "layouts/records.h declares nothing there";
+            }
+            differences.push_back(says);
+        }
+        for (std::size_t k = added.size(); k < removed.size(); ++k) {
+            const std::size_t j = removed[k];
+            const std::string& place = next < theirLinedUp.size() ? theirs[theirLinedUp[next]].place : header.place;
+            differences.push_back(place + ": " + declared.name + " declares no " + std::string(ourNames[j]) + "; " +
+                                  recordsLine(declared.name, ours[j].name) + " declares it " +
+                                  position(ourNames, j));
+        }
+    }
+}
+
+std::vector<std::string> compare(const Headers& headers) {
+    std::vector<std::string> differences;
+    for (const Declared& declared : records) {
+        const HeaderRecord* header = nullptr;
+        for (const HeaderRecord& record : headers.records) {
+            header = record.declared == &declared ? &record : header;
+        }
+        if (header == nullptr) {
+            differences.push_back(recordsLine(declared.name) + ": the headers define no class or struct " +
+                                  declared.name);
+            continue;
+        }
+        compareBases(*header, differences);
+        compareMembers(*header, differences);
+    }
+    for (std::size_t i = 0; i < std::size(flags); ++i) {
+        const std::optional<HeaderFlag>& flag = headers.flagValues[i];
+        if (!flag) {
+            differences.push_back(flagsLine(flags[i].name) + ": the headers declare no constant " + flags[i].name);
+        } else if (!flag->value) {
+            differences.push_back(flag->place + ": " + flags[i].name + " is not an integer constant; " +
+                                  flagsLine(flags[i].name) + " declares it " + hex(flags[i].value));
+        } else if (*flag->value != flags[i].value) {
+            differences.push_back(flag->place + ": " + flags[i].name + " is " + hex(*flag->value) + "; " +
+                                  flagsLine(flags[i].name) + " declares it " + hex(flags[i].value));
+        }
+    }
+    return differences;
+}
+
+// ---- The program ---------------------------------------------------------------------------
+
+// A depfile in Make's syntax: the stamp depends on every file the headers included.
+bool writeDepfile(const std::string& depfile, const std::string& stamp, CXTranslationUnit unit) {
+    std::vector<std::string> files;
+    clang_getInclusions(
+        unit,
+        [](CXFile file, CXSourceLocation*, unsigned depth, CXClientData data) {
+            if (depth > 0) {  // the headers' names are included by the check's own file, depth 0
+                static_cast<std::vector<std::string>*>(data)->push_back(text(clang_getFileName(file)));
+            }
+        },
+        &files);
+    auto escaped = [](const std::string& path) {
+        std::string out;
+        for (const char c : std::filesystem::absolute(path).lexically_normal().generic_string()) {
+            out += c == ' ' || c == '#' ? std::string("\\") + c : c == '$' ? std::string("$$") : std::string(1, c);
+        }
+        return out;
+    };
+    std::ofstream out(depfile, std::ios::binary);
+    out << escaped(stamp) << ":";
+    for (const std::string& file : files) {
+        out << " \\\n  " << escaped(file);
+    }
+    out << "\n";
+    return static_cast<bool>(out.flush());
+}
+
+int usage() {
+    std::fputs(
+        "usage: gen-equates-check-headers [-I<dir>]... [-D<name>[=<value>]]... [--stamp <file>] "
+        "[--depfile <file>] <header>...\n",
+        stderr);
+    return 2;
+}
+
+int run(std::span<char*> args) {
+    std::vector<std::string> options{"-x", "c++"};
+    std::vector<std::string> headers;
+    std::string stamp;
+    std::string depfile;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if ((arg == "--stamp" || arg == "--depfile") && i + 1 < args.size()) {
+            (arg == "--stamp" ? stamp : depfile) = args[++i];
+        } else if (arg.starts_with("-I") || arg.starts_with("-D")) {
+            options.emplace_back(arg);
+        } else if (arg.starts_with("-")) {
+            return usage();
+        } else {
+            headers.emplace_back(arg);
+        }
+    }
+    if (headers.empty() || (!depfile.empty() && stamp.empty())) {
+        return usage();
+    }
+    // One translation unit that includes each header in turn, as a source of the framework would.
+    std::string source;
+    for (const std::string& header : headers) {
+        if (!std::filesystem::is_regular_file(header)) {
+            std::fprintf(stderr, "%s: no such file\n", header.c_str());
+            return 1;
+        }
+        source += "#include \"" + std::filesystem::absolute(header).generic_string() + "\"\n";
+    }
+    const std::string sourceName = (std::filesystem::current_path() / "gen-equates-check-headers.cpp").string();
+    CXUnsavedFile unsaved{sourceName.c_str(), source.c_str(), static_cast<unsigned long>(source.size())};
+    std::vector<const char*> argv;
+    for (const std::string& option : options) {
+        argv.push_back(option.c_str());
+    }
+
+    CXIndex index = clang_createIndex(0, 0);
+    CXTranslationUnit unit = nullptr;
+    const CXErrorCode parsed = clang_parseTranslationUnit2(
+        index, sourceName.c_str(), argv.data(), static_cast<int>(argv.size()), &unsaved, 1,
+        CXTranslationUnit_SkipFunctionBodies, &unit);
+    int status = 0;
+    if (parsed != CXError_Success) {
+        std::fputs("gen-equates-check-headers: libclang could not read the headers\n", stderr);
+        status = 1;
+    }
+    // A header the front end cannot read: its first error, in its own words.
+    for (unsigned d = 0; status == 0 && d < clang_getNumDiagnostics(unit); ++d) {
+        CXDiagnostic diagnostic = clang_getDiagnostic(unit, d);
+        if (clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error) {
+            CXFile file = nullptr;
+            unsigned line = 0;
+            unsigned column = 0;
+            clang_getExpansionLocation(clang_getDiagnosticLocation(diagnostic), &file, &line, &column, nullptr);
+            std::fprintf(stderr, "%s:%u:%u: error: %s\n", shown(text(clang_getFileName(file))).c_str(), line,
+                         column, text(clang_getDiagnosticSpelling(diagnostic)).c_str());
+            status = 1;
+        }
+        clang_disposeDiagnostic(diagnostic);
+    }
+    if (status == 0) {
+        Headers found;
+        readScope(clang_getTranslationUnitCursor(unit), found);
+        for (const std::string& difference : compare(found)) {
+            std::fprintf(stderr, "%s\n", difference.c_str());
+            status = 1;
+        }
+    }
+    if (status == 0 && !depfile.empty() && !writeDepfile(depfile, stamp, unit)) {
+        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", depfile.c_str());
+        status = 1;
+    }
+    if (status == 0 && !stamp.empty() && !std::ofstream(stamp, std::ios::binary).flush()) {
+        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", stamp.c_str());
+        status = 1;
+    }
+    clang_disposeTranslationUnit(unit);
+    clang_disposeIndex(index);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return run(std::span<char*>(argv, static_cast<std::size_t>(argc)).subspan(1)); }
