@@ -3,7 +3,6 @@
 # checker there as gen_equates_check_headers() runs it, and compares all that it prints.
 # cmake -DCHECKER=<program> -DHEADERS=<tests/headers> -DWORK=<dir> [-DIN=<file> -DFROM=<text> -DTO=<text>]
 #       [-DSAYS=<line>] -P check_case.cmake
-include("${HEADERS}/headers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${HEADERS}/" DESTINATION "${WORK}" PATTERN "*.cmake" EXCLUDE)
 if(IN)
@@ -16,9 +15,8 @@ if(IN)
     file(WRITE "${WORK}/${IN}" "${text}")
 endif()
 
-list(TRANSFORM framework_include_directories PREPEND "-I${WORK}/")
-list(TRANSFORM framework_definitions PREPEND "-D")
-execute_process(COMMAND "${CHECKER}" ${framework_include_directories} ${framework_definitions} ${framework_headers}
+# As tests/header_consumer/ hands them to gen_equates_check_headers().
+execute_process(COMMAND "${CHECKER}" "-I${WORK}/streams" -Dfar= -Dhuge= views.h editors.h textview.h drivers.h
     WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(SAYS)
     set(expected "${SAYS}\n")
