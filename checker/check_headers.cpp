@@ -2,10 +2,12 @@
 // each way in which their records and view flags differ from layouts/, from which gen-equates is built.
 #include <clang-c/Index.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,18 +53,12 @@ constexpr Declared declared(const char* name) {
 
 // Every record of layouts/records.h, by its name in the framework.
 const Declared records[] = {
-    declared<tv::TPoint>("TPoint"),
-    declared<tv::TRect>("TRect"),
-    declared<tv::TObject>("TObject"),
-    declared<tv::TView>("TView"),
-    declared<tv::TFrame>("TFrame"),
-    declared<tv::TGroup>("TGroup"),
-    declared<tv::TEditor>("TEditor"),
-    declared<tv::TScroller>("TScroller"),
-    declared<tv::streambuf>("streambuf"),
-    declared<tv::TTextDevice>("TTextDevice"),
-    declared<tv::TTerminal>("TTerminal"),
-    declared<tv::MouseEventType>("MouseEventType"),
+    declared<tv::TPoint>("TPoint"),           declared<tv::TRect>("TRect"),
+    declared<tv::TObject>("TObject"),         declared<tv::TView>("TView"),
+    declared<tv::TFrame>("TFrame"),           declared<tv::TGroup>("TGroup"),
+    declared<tv::TEditor>("TEditor"),         declared<tv::TScroller>("TScroller"),
+    declared<tv::streambuf>("streambuf"),     declared<tv::TTextDevice>("TTextDevice"),
+    declared<tv::TTerminal>("TTerminal"),     declared<tv::MouseEventType>("MouseEventType"),
     declared<tv::TDrawBuffer>("TDrawBuffer"),
 };
 
@@ -72,31 +68,29 @@ struct Flag {
 };
 // Every flag of layouts/flags.h.
 constexpr Flag flags[] = {
-    {"sfVisible", tv::sfVisible},       {"sfCursorVis", tv::sfCursorVis},   {"sfCursorIns", tv::sfCursorIns},
-    {"sfShadow", tv::sfShadow},         {"sfActive", tv::sfActive},         {"sfSelected", tv::sfSelected},
-    {"sfFocused", tv::sfFocused},       {"sfDragging", tv::sfDragging},     {"sfDisabled", tv::sfDisabled},
-    {"sfModal", tv::sfModal},           {"sfDefault", tv::sfDefault},       {"sfExposed", tv::sfExposed},
-    {"ofSelectable", tv::ofSelectable}, {"ofTopSelect", tv::ofTopSelect},   {"ofFirstClick", tv::ofFirstClick},
-    {"ofFramed", tv::ofFramed},         {"ofPreProcess", tv::ofPreProcess}, {"ofPostProcess", tv::ofPostProcess},
-    {"ofBuffered", tv::ofBuffered},     {"ofTileable", tv::ofTileable},     {"ofCenterX", tv::ofCenterX},
-    {"ofCenterY", tv::ofCenterY},       {"ofCentered", tv::ofCentered},     {"ofValidate", tv::ofValidate},
+    {"sfVisible", tv::sfVisible},       {"sfCursorVis", tv::sfCursorVis},
+    {"sfCursorIns", tv::sfCursorIns},   {"sfShadow", tv::sfShadow},
+    {"sfActive", tv::sfActive},         {"sfSelected", tv::sfSelected},
+    {"sfFocused", tv::sfFocused},       {"sfDragging", tv::sfDragging},
+    {"sfDisabled", tv::sfDisabled},     {"sfModal", tv::sfModal},
+    {"sfDefault", tv::sfDefault},       {"sfExposed", tv::sfExposed},
+    {"ofSelectable", tv::ofSelectable}, {"ofTopSelect", tv::ofTopSelect},
+    {"ofFirstClick", tv::ofFirstClick}, {"ofFramed", tv::ofFramed},
+    {"ofPreProcess", tv::ofPreProcess}, {"ofPostProcess", tv::ofPostProcess},
+    {"ofBuffered", tv::ofBuffered},     {"ofTileable", tv::ofTileable},
+    {"ofCenterX", tv::ofCenterX},       {"ofCenterY", tv::ofCenterY},
+    {"ofCentered", tv::ofCentered},     {"ofValidate", tv::ofValidate},
 };
 
 const Declared* recordNamed(std::string_view name) {
-    for (const Declared& record : records) {
-        if (name == record.name) {
-            return &record;
-        }
-    }
-    return nullptr;
+    const auto* found =
+        std::ranges::find_if(records, [&](const Declared& record) { return name == record.name; });
+    return found != std::end(records) ? found : nullptr;
 }
 std::string nameOf(const tv::RecordView* view) {
-    for (const Declared& record : records) {
-        if (record.view == view) {
-            return record.name;
-        }
-    }
-    return "a record the check does not list";
+    const auto* found =
+        std::ranges::find_if(records, [&](const Declared& record) { return record.view == view; });
+    return found != std::end(records) ? found->name : "a record the check does not list";
 }
 
 // The line of layouts/records.h that declares a record, or one of its members; of flags.h, a flag.
@@ -160,7 +154,9 @@ std::string placeOf(CXSourceLocation location) {
     clang_getExpansionLocation(location, &file, &line, nullptr, nullptr);
     return shown(text(clang_getFileName(file))) + ":" + std::to_string(line);
 }
-std::string placeOf(CXCursor cursor) { return placeOf(clang_getCursorLocation(cursor)); }
+std::string placeOf(CXCursor cursor) {
+    return placeOf(clang_getCursorLocation(cursor));
+}
 
 // A member's width by the target's layout rules, from the header's own type; none where no rule covers it.
 enum class AnyEnumeration {};
@@ -194,7 +190,8 @@ Width widthOf(CXType type) {
             return {tv::arrayWidth(count, *element.bytes)};
         }
         case CXType_Record: {
-            const Declared* record = recordNamed(text(clang_getCursorSpelling(clang_getTypeDeclaration(type))));
+            const Declared* record =
+                recordNamed(text(clang_getCursorSpelling(clang_getTypeDeclaration(type))));
             if (record == nullptr || record->firstMembersOnly) {
                 return {};  // a record whose size layouts/records.h does not give
             }
@@ -225,12 +222,13 @@ struct HeaderRecord {
     std::string virtualPlace;
 };
 struct HeaderFlag {
-    std::optional<long long> value;
+    bool declared = false;
+    std::optional<long long> value;  // none: not an integer constant
     std::string place;
 };
 struct Headers {
     std::vector<HeaderRecord> records;
-    std::vector<std::optional<HeaderFlag>> flagValues = std::vector<std::optional<HeaderFlag>>(std::size(flags));
+    std::vector<HeaderFlag> flagValues = std::vector<HeaderFlag>(std::size(flags));
 };
 
 template <typename Visit>
@@ -266,7 +264,9 @@ HeaderRecord readRecord(CXCursor cursor, const Declared& declared) {
             case CXCursor_VarDecl:
                 record.members.push_back({text(clang_getCursorSpelling(child)),
                                           text(clang_getTypeSpelling(clang_getCursorType(child))),
-                                          {}, true, placeOf(child)});
+                                          {},
+                                          true,
+                                          placeOf(child)});
                 break;
             case CXCursor_CXXMethod:
             case CXCursor_Destructor:
@@ -286,10 +286,10 @@ HeaderRecord readRecord(CXCursor cursor, const Declared& declared) {
 void readFlag(CXCursor cursor, Headers& headers) {
     const std::string name = text(clang_getCursorSpelling(cursor));
     for (std::size_t i = 0; i < std::size(flags); ++i) {
-        if (name != flags[i].name || headers.flagValues[i]) {
+        if (name != flags[i].name || headers.flagValues[i].declared) {
             continue;
         }
-        HeaderFlag flag{{}, placeOf(cursor)};
+        HeaderFlag flag{true, {}, placeOf(cursor)};
         if (clang_getCursorKind(cursor) == CXCursor_EnumConstantDecl) {
             flag.value = clang_getEnumConstantDeclValue(cursor);
         } else if (CXEvalResult result = clang_Cursor_Evaluate(cursor); result != nullptr) {
@@ -315,10 +315,9 @@ void readScope(CXCursor scope, Headers& headers) {
             case CXCursor_StructDecl:
                 if (clang_isCursorDefinition(cursor) != 0) {
                     const Declared* declared = recordNamed(text(clang_getCursorSpelling(cursor)));
-                    bool seen = false;
-                    for (const HeaderRecord& record : headers.records) {
-                        seen = seen || record.declared == declared;
-                    }
+                    const bool seen = std::ranges::any_of(headers.records, [&](const HeaderRecord& record) {
+                        return record.declared == declared;
+                    });
                     if (declared != nullptr && !seen) {
                         headers.records.push_back(readRecord(cursor, *declared));
                     }
@@ -337,7 +336,9 @@ void readScope(CXCursor scope, Headers& headers) {
 
 // ---- The comparison ------------------------------------------------------------------------
 
-std::string bytes(std::uint32_t width) { return std::to_string(width) + (width == 1 ? " byte" : " bytes"); }
+std::string bytes(std::uint32_t width) {
+    return std::to_string(width) + (width == 1 ? " byte" : " bytes");
+}
 std::string hex(long long value) {
     char digits[24];
     std::snprintf(digits, sizeof digits, "0x%04llX", static_cast<unsigned long long>(value));
@@ -369,26 +370,26 @@ std::string declaredWidth(const Member& member) {
 void compareBases(const HeaderRecord& header, std::vector<std::string>& differences) {
     const Declared& declared = *header.declared;
     std::vector<std::string> theirs;
-    for (const Base& base : header.bases) {
-        theirs.push_back(base.name);
-    }
+    std::ranges::transform(header.bases, std::back_inserter(theirs),
+                           [](const Base& base) { return base.name; });
     std::vector<std::string> ours;
-    for (const tv::BasePart& base : declared.bases) {
-        ours.push_back(nameOf(base.record));
-    }
+    std::ranges::transform(declared.bases, std::back_inserter(ours),
+                           [](const tv::BasePart& base) { return nameOf(base.record); });
     if (theirs != ours) {
-        differences.push_back((header.bases.empty() ? header.place : header.bases[0].place) + ": " + declared.name +
-                              (theirs.empty() ? " has no bases" : " derives from " + joined(theirs)) + "; " +
-                              recordsLine(declared.name) + " " +
-                              (ours.empty() ? "declares it without bases" : "derives it from " + joined(ours)));
+        differences.push_back(
+            (header.bases.empty() ? header.place : header.bases[0].place) + ": " + declared.name +
+            (theirs.empty() ? " has no bases" : " derives from " + joined(theirs)) + "; " +
+            recordsLine(declared.name) + " " +
+            (ours.empty() ? "declares it without bases" : "derives it from " + joined(ours)));
     }
     if (!declared.bases.empty()) {
         return;  // a derived record has the virtual-table pointers of its base parts
     }
     if (!header.virtualFunction.empty() && !declared.hasVirtualFunctions) {
-        differences.push_back(header.virtualPlace + ": " + declared.name + " declares a virtual member function, " +
-                              header.virtualFunction + ", so it begins with a virtual-table pointer; " +
-                              recordsLine(declared.name) + " declares it without virtualFunctions");
+        differences.push_back(header.virtualPlace + ": " + declared.name +
+                              " declares a virtual member function, " + header.virtualFunction +
+                              ", so it begins with a virtual-table pointer; " + recordsLine(declared.name) +
+                              " declares it without virtualFunctions");
     } else if (header.virtualFunction.empty() && declared.hasVirtualFunctions) {
         differences.push_back(header.place + ": " + declared.name +
                               " declares no virtual member function, so it has no virtual-table pointer; " +
@@ -402,40 +403,52 @@ void compareMember(const Declared& declared, const Member& member, const tv::Fie
     const std::string here = member.place + ": " + declared.name + " declares " + member.name;
     const std::string there = recordsLine(declared.name, field.name);
     if (member.isStatic != field.isStatic) {
-        differences.push_back(here + (member.isStatic ? " static" : " as a data member (" + declaredWidth(member) + ")") +
-                              "; " + there + " declares it " +
-                              (field.isStatic ? "static" : "as a data member (" + bytes(field.width) + ")"));
+        differences.push_back(
+            here + (member.isStatic ? " static" : " as a data member (" + declaredWidth(member) + ")") +
+            "; " + there + " declares it " +
+            (field.isStatic ? "static" : "as a data member (" + bytes(field.width) + ")"));
     } else if (member.isStatic) {
         return;  // takes no space, whatever its type
     } else if (!member.width.bytes) {
         differences.push_back(here + " as " + member.type + ", a type no layout rule covers");
     } else if (*member.width.bytes != field.width) {
-        differences.push_back(here + " as " + member.type + " (" + bytes(*member.width.bytes) + "); " + there +
-                              " declares it " + bytes(field.width));
+        differences.push_back(here + " as " + member.type + " (" + bytes(*member.width.bytes) + "); " +
+                              there + " declares it " + bytes(field.width));
     } else if (member.width.record != nullptr && member.width.record->view != field.record) {
-        differences.push_back(here + " as " + member.type + "; " + there + " declares it a " + nameOf(field.record));
+        differences.push_back(here + " as " + member.type + "; " + there + " declares it a " +
+                              nameOf(field.record));
     }
 }
 
-// The members in order: a longest common subsequence of names lines both lists up; a name in both
-// outside it has moved, and what is left between two lined-up members was added, removed or renamed.
-void compareMembers(const HeaderRecord& header, std::vector<std::string>& differences) {
-    const Declared& declared = *header.declared;
-    std::vector<Member> theirs = header.members;
-    if (declared.firstMembersOnly && theirs.size() > declared.fields.size()) {
-        theirs.resize(declared.fields.size());
-    }
-    const std::span<const tv::Field> ours = declared.fields;
+// A record's members in both lists, lined up by a longest common subsequence of their names. A
+// name in both lists outside it has moved; what is left between two lined-up members was added,
+// removed or renamed there.
+struct Members {
+    const HeaderRecord& header;
+    std::vector<Member> theirs;
+    std::span<const tv::Field> ours;
     std::vector<std::string> theirNames;
-    for (const Member& member : theirs) {
-        theirNames.push_back(member.name);
-    }
     std::vector<std::string_view> ourNames;
-    for (const tv::Field& field : ours) {
-        ourNames.emplace_back(field.name);
+    std::vector<std::size_t> theirLinedUp;  // the indices of the lined-up members in each list
+    std::vector<std::size_t> ourLinedUp;
+    std::vector<long> theirGap;  // how many lined-up members come before each other one; -1: lined up
+    std::vector<long> ourGap;
+};
+
+Members lineUp(const HeaderRecord& header) {
+    const Declared& declared = *header.declared;
+    Members members{header, header.members, declared.fields, {}, {}, {}, {}, {}, {}};
+    if (declared.firstMembersOnly && members.theirs.size() > members.ours.size()) {
+        members.theirs.resize(members.ours.size());
     }
-    const std::size_t n = theirs.size();
-    const std::size_t m = ours.size();
+    std::ranges::transform(members.theirs, std::back_inserter(members.theirNames),
+                           [](const Member& member) { return member.name; });
+    std::ranges::transform(members.ours, std::back_inserter(members.ourNames),
+                           [](const tv::Field& field) { return std::string_view(field.name); });
+    const std::vector<std::string>& theirNames = members.theirNames;
+    const std::vector<std::string_view>& ourNames = members.ourNames;
+    const std::size_t n = theirNames.size();
+    const std::size_t m = ourNames.size();
     std::vector<std::vector<std::size_t>> common(n + 1, std::vector<std::size_t>(m + 1));
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t j = m; j-- > 0;) {
@@ -443,84 +456,102 @@ void compareMembers(const HeaderRecord& header, std::vector<std::string>& differ
                                                         : std::max(common[i + 1][j], common[i][j + 1]);
         }
     }
-    // The gap each member falls in: how many lined-up members come before it; -1 when lined up.
-    std::vector<long> theirGap(n, -1);
-    std::vector<long> ourGap(m, -1);
-    std::vector<std::size_t> theirLinedUp;
-    std::vector<std::size_t> ourLinedUp;
+    members.theirGap.assign(n, -1);
+    members.ourGap.assign(m, -1);
     for (std::size_t i = 0, j = 0; i < n || j < m;) {
-        const auto gap = static_cast<long>(theirLinedUp.size());
+        const auto gap = static_cast<long>(members.theirLinedUp.size());
         if (i < n && j < m && theirNames[i] == ourNames[j]) {
-            theirLinedUp.push_back(i++);
-            ourLinedUp.push_back(j++);
+            members.theirLinedUp.push_back(i++);
+            members.ourLinedUp.push_back(j++);
         } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
-            theirGap[i++] = gap;
+            members.theirGap[i++] = gap;
         } else {
-            ourGap[j++] = gap;
+            members.ourGap[j++] = gap;
         }
     }
-    for (std::size_t k = 0; k < theirLinedUp.size(); ++k) {
-        compareMember(declared, theirs[theirLinedUp[k]], ours[ourLinedUp[k]], differences);
+    return members;
+}
+
+// Members out of line on both sides have moved; they are compared as lined-up ones are.
+void reportMoved(Members& members, std::vector<std::string>& differences) {
+    const char* record = members.header.declared->name;
+    for (std::size_t i = 0; i < members.theirs.size(); ++i) {
+        for (std::size_t j = 0; j < members.ours.size() && members.theirGap[i] >= 0; ++j) {
+            if (members.ourGap[j] < 0 || members.theirNames[i] != members.ourNames[j]) {
+                continue;
+            }
+            differences.push_back(members.theirs[i].place + ": " + record + " declares " +
+                                  members.theirNames[i] + " " + position(members.theirNames, i) + "; " +
+                                  recordsLine(record, members.ours[j].name) + " declares it " +
+                                  position(members.ourNames, j));
+            compareMember(*members.header.declared, members.theirs[i], members.ours[j], differences);
+            members.theirGap[i] = members.ourGap[j] = -1;
+        }
     }
-    // Moved: out of line on both sides.
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = 0; j < m && theirGap[i] >= 0; ++j) {
-            if (ourGap[j] >= 0 && theirNames[i] == ourNames[j]) {
-                differences.push_back(theirs[i].place + ": " + declared.name + " declares " + theirNames[i] + " " +
-                                      position(theirNames, i) + "; " + recordsLine(declared.name, ours[j].name) +
-                                      " declares it " + position(ourNames, j));
-                compareMember(declared, theirs[i], ours[j], differences);
-                theirGap[i] = ourGap[j] = -1;
-            }
+}
+
+// What is left in one gap: a member of the header there and one of layouts/records.h make a
+// rename; one more of the header's was added, one more of records.h's removed.
+void reportGap(const Members& members, long gap, std::vector<std::string>& differences) {
+    const char* record = members.header.declared->name;
+    std::vector<std::size_t> added;
+    std::vector<std::size_t> removed;
+    for (std::size_t i = 0; i < members.theirs.size(); ++i) {
+        if (members.theirGap[i] == gap) {
+            added.push_back(i);
         }
     }
-    // Added, renamed and removed, gap by gap.
-    for (long gap = 0; gap <= static_cast<long>(theirLinedUp.size()); ++gap) {
-        std::vector<std::size_t> added;
-        std::vector<std::size_t> removed;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (theirGap[i] == gap) {
-                added.push_back(i);
-            }
+    for (std::size_t j = 0; j < members.ours.size(); ++j) {
+        if (members.ourGap[j] == gap) {
+            removed.push_back(j);
         }
-        for (std::size_t j = 0; j < m; ++j) {
-            if (ourGap[j] == gap) {
-                removed.push_back(j);
-            }
+    }
+    const auto next = static_cast<std::size_t>(gap);  // the lined-up member after the gap
+    for (std::size_t k = 0; k < added.size(); ++k) {
+        const std::size_t i = added[k];
+        std::string says = members.theirs[i].place + ": " + record + " declares " + members.theirNames[i] +
+                           " (" + declaredWidth(members.theirs[i]) + ") " + position(members.theirNames, i) +
+                           "; ";
+        if (k < removed.size()) {
+            says += recordsLine(record, members.ours[removed[k]].name) + " declares " +
+                    std::string(members.ourNames[removed[k]]) + " there";
+        } else if (next < members.ourLinedUp.size()) {
+            says += "layouts/records.h declares " + std::string(members.ourNames[members.ourLinedUp[next]]) +
+                    " there";
+        } else {
+            says += "layouts/records.h declares nothing there";
         }
-        const auto next = static_cast<std::size_t>(gap);
-        for (std::size_t k = 0; k < added.size(); ++k) {
-            const std::size_t i = added[k];
-            std::string says = theirs[i].place + ": " + declared.name + " declares " + theirNames[i] + " (" +
-                               declaredWidth(theirs[i]) + ") " + position(theirNames, i) + "; ";
-            if (k < removed.size()) {
-                says += recordsLine(declared.name, ours[removed[k]].name) + " declares " +
-                        std::string(ourNames[removed[k]]) + " there";
-            } else if (next < ourLinedUp.size()) {
-                says += "layouts/records.h declares " + std::string(ourNames[ourLinedUp[next]]) + " there";
-            } else {
-                says += "layouts/records.h declares nothing there";
-            }
-            differences.push_back(says);
-        }
-        for (std::size_t k = added.size(); k < removed.size(); ++k) {
-            const std::size_t j = removed[k];
-            const std::string& place = next < theirLinedUp.size() ? theirs[theirLinedUp[next]].place : header.place;
-            differences.push_back(place + ": " + declared.name + " declares no " + std::string(ourNames[j]) + "; " +
-                                  recordsLine(declared.name, ours[j].name) + " declares it " +
-                                  position(ourNames, j));
-        }
+        differences.push_back(says);
+    }
+    for (std::size_t k = added.size(); k < removed.size(); ++k) {
+        const std::size_t j = removed[k];
+        const std::string& place = next < members.theirLinedUp.size()
+                                       ? members.theirs[members.theirLinedUp[next]].place
+                                       : members.header.place;
+        differences.push_back(place + ": " + record + " declares no " + std::string(members.ourNames[j]) +
+                              "; " + recordsLine(record, members.ours[j].name) + " declares it " +
+                              position(members.ourNames, j));
+    }
+}
+
+void compareMembers(const HeaderRecord& header, std::vector<std::string>& differences) {
+    Members members = lineUp(header);
+    for (std::size_t k = 0; k < members.theirLinedUp.size(); ++k) {
+        compareMember(*header.declared, members.theirs[members.theirLinedUp[k]],
+                      members.ours[members.ourLinedUp[k]], differences);
+    }
+    reportMoved(members, differences);
+    for (long gap = 0; gap <= static_cast<long>(members.theirLinedUp.size()); ++gap) {
+        reportGap(members, gap, differences);
     }
 }
 
 std::vector<std::string> compare(const Headers& headers) {
     std::vector<std::string> differences;
     for (const Declared& declared : records) {
-        const HeaderRecord* header = nullptr;
-        for (const HeaderRecord& record : headers.records) {
-            header = record.declared == &declared ? &record : header;
-        }
-        if (header == nullptr) {
+        const auto header = std::ranges::find_if(
+            headers.records, [&](const HeaderRecord& record) { return record.declared == &declared; });
+        if (header == headers.records.end()) {
             differences.push_back(recordsLine(declared.name) + ": the headers define no class or struct " +
                                   declared.name);
             continue;
@@ -529,14 +560,15 @@ std::vector<std::string> compare(const Headers& headers) {
         compareMembers(*header, differences);
     }
     for (std::size_t i = 0; i < std::size(flags); ++i) {
-        const std::optional<HeaderFlag>& flag = headers.flagValues[i];
-        if (!flag) {
-            differences.push_back(flagsLine(flags[i].name) + ": the headers declare no constant " + flags[i].name);
-        } else if (!flag->value) {
-            differences.push_back(flag->place + ": " + flags[i].name + " is not an integer constant; " +
+        const HeaderFlag& flag = headers.flagValues[i];
+        if (!flag.declared) {
+            differences.push_back(flagsLine(flags[i].name) + ": the headers declare no constant " +
+                                  flags[i].name);
+        } else if (!flag.value) {
+            differences.push_back(flag.place + ": " + flags[i].name + " is not an integer constant; " +
                                   flagsLine(flags[i].name) + " declares it " + hex(flags[i].value));
-        } else if (*flag->value != flags[i].value) {
-            differences.push_back(flag->place + ": " + flags[i].name + " is " + hex(*flag->value) + "; " +
+        } else if (*flag.value != flags[i].value) {
+            differences.push_back(flag.place + ": " + flags[i].name + " is " + hex(*flag.value) + "; " +
                                   flagsLine(flags[i].name) + " declares it " + hex(flags[i].value));
         }
     }
@@ -559,7 +591,9 @@ bool writeDepfile(const std::string& depfile, const std::string& stamp, CXTransl
     auto escaped = [](const std::string& path) {
         std::string out;
         for (const char c : std::filesystem::absolute(path).lexically_normal().generic_string()) {
-            out += c == ' ' || c == '#' ? std::string("\\") + c : c == '$' ? std::string("$$") : std::string(1, c);
+            out += c == ' ' || c == '#' ? std::string("\\") + c
+                   : c == '$'           ? std::string("$$")
+                                        : std::string(1, c);
         }
         return out;
     };
@@ -572,74 +606,78 @@ bool writeDepfile(const std::string& depfile, const std::string& stamp, CXTransl
     return static_cast<bool>(out.flush());
 }
 
-int usage() {
-    std::fputs(
-        "usage: gen-equates-check-headers [-I<dir>]... [-D<name>[=<value>]]... [--stamp <file>] "
-        "[--depfile <file>] <header>...\n",
-        stderr);
-    return 2;
-}
-
-int run(std::span<char*> args) {
-    std::vector<std::string> options{"-x", "c++"};
+struct Arguments {
+    std::vector<std::string> options{"-x", "c++"};  // for the front end: -I and -D
     std::vector<std::string> headers;
-    std::string stamp;
+    std::string stamp;  // written when the headers agree
     std::string depfile;
+};
+std::optional<Arguments> parseArguments(std::span<char*> args) {
+    Arguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if ((arg == "--stamp" || arg == "--depfile") && i + 1 < args.size()) {
-            (arg == "--stamp" ? stamp : depfile) = args[++i];
+            (arg == "--stamp" ? parsed.stamp : parsed.depfile) = args[++i];
         } else if (arg.starts_with("-I") || arg.starts_with("-D")) {
-            options.emplace_back(arg);
+            parsed.options.emplace_back(arg);
         } else if (arg.starts_with("-")) {
-            return usage();
+            return std::nullopt;
         } else {
-            headers.emplace_back(arg);
+            parsed.headers.emplace_back(arg);
         }
     }
-    if (headers.empty() || (!depfile.empty() && stamp.empty())) {
-        return usage();
+    if (parsed.headers.empty() || (!parsed.depfile.empty() && parsed.stamp.empty())) {
+        return std::nullopt;
     }
+    return parsed;
+}
+
+// A header the front end cannot read: its first error, in its own words.
+bool reportFirstError(CXTranslationUnit unit) {
+    bool found = false;
+    for (unsigned d = 0; !found && d < clang_getNumDiagnostics(unit); ++d) {
+        CXDiagnostic diagnostic = clang_getDiagnostic(unit, d);
+        if (clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error) {
+            CXFile file = nullptr;
+            unsigned line = 0;
+            unsigned column = 0;
+            clang_getExpansionLocation(clang_getDiagnosticLocation(diagnostic), &file, &line, &column,
+                                       nullptr);
+            std::fprintf(stderr, "%s:%u:%u: error: %s\n", shown(text(clang_getFileName(file))).c_str(), line,
+                         column, text(clang_getDiagnosticSpelling(diagnostic)).c_str());
+            found = true;
+        }
+        clang_disposeDiagnostic(diagnostic);
+    }
+    return found;
+}
+
+// 0 when the headers agree with the declarations; 1, with what differs on standard error, if not.
+int check(const Arguments& arguments, CXIndex index) {
     // One translation unit that includes each header in turn, as a source of the framework would.
     std::string source;
-    for (const std::string& header : headers) {
+    for (const std::string& header : arguments.headers) {
         if (!std::filesystem::is_regular_file(header)) {
             std::fprintf(stderr, "%s: no such file\n", header.c_str());
             return 1;
         }
         source += "#include \"" + std::filesystem::absolute(header).generic_string() + "\"\n";
     }
-    const std::string sourceName = (std::filesystem::current_path() / "gen-equates-check-headers.cpp").string();
+    const std::string sourceName =
+        (std::filesystem::current_path() / "gen-equates-check-headers.cpp").string();
     CXUnsavedFile unsaved{sourceName.c_str(), source.c_str(), static_cast<unsigned long>(source.size())};
     std::vector<const char*> argv;
-    for (const std::string& option : options) {
-        argv.push_back(option.c_str());
-    }
+    std::ranges::transform(arguments.options, std::back_inserter(argv),
+                           [](const std::string& option) { return option.c_str(); });
 
-    CXIndex index = clang_createIndex(0, 0);
     CXTranslationUnit unit = nullptr;
-    const CXErrorCode parsed = clang_parseTranslationUnit2(
-        index, sourceName.c_str(), argv.data(), static_cast<int>(argv.size()), &unsaved, 1,
-        CXTranslationUnit_SkipFunctionBodies, &unit);
-    int status = 0;
-    if (parsed != CXError_Success) {
+    if (clang_parseTranslationUnit2(index, sourceName.c_str(), argv.data(), static_cast<int>(argv.size()),
+                                    &unsaved, 1, CXTranslationUnit_SkipFunctionBodies,
+                                    &unit) != CXError_Success) {
         std::fputs("gen-equates-check-headers: libclang could not read the headers\n", stderr);
-        status = 1;
+        return 1;
     }
-    // A header the front end cannot read: its first error, in its own words.
-    for (unsigned d = 0; status == 0 && d < clang_getNumDiagnostics(unit); ++d) {
-        CXDiagnostic diagnostic = clang_getDiagnostic(unit, d);
-        if (clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error) {
-            CXFile file = nullptr;
-            unsigned line = 0;
-            unsigned column = 0;
-            clang_getExpansionLocation(clang_getDiagnosticLocation(diagnostic), &file, &line, &column, nullptr);
-            std::fprintf(stderr, "%s:%u:%u: error: %s\n", shown(text(clang_getFileName(file))).c_str(), line,
-                         column, text(clang_getDiagnosticSpelling(diagnostic)).c_str());
-            status = 1;
-        }
-        clang_disposeDiagnostic(diagnostic);
-    }
+    int status = reportFirstError(unit) ? 1 : 0;
     if (status == 0) {
         Headers found;
         readScope(clang_getTranslationUnitCursor(unit), found);
@@ -648,19 +686,34 @@ int run(std::span<char*> args) {
             status = 1;
         }
     }
-    if (status == 0 && !depfile.empty() && !writeDepfile(depfile, stamp, unit)) {
-        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", depfile.c_str());
+    if (status == 0 && !arguments.depfile.empty() &&
+        !writeDepfile(arguments.depfile, arguments.stamp, unit)) {
+        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.depfile.c_str());
         status = 1;
     }
-    if (status == 0 && !stamp.empty() && !std::ofstream(stamp, std::ios::binary).flush()) {
-        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", stamp.c_str());
+    if (status == 0 && !arguments.stamp.empty() &&
+        !std::ofstream(arguments.stamp, std::ios::binary).flush()) {
+        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.stamp.c_str());
         status = 1;
     }
     clang_disposeTranslationUnit(unit);
-    clang_disposeIndex(index);
     return status;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return run(std::span<char*>(argv, static_cast<std::size_t>(argc)).subspan(1)); }
+int main(int argc, char** argv) {
+    const std::optional<Arguments> arguments =
+        parseArguments(std::span<char*>(argv, static_cast<std::size_t>(argc)).subspan(1));
+    if (!arguments) {
+        std::fputs(
+            "usage: gen-equates-check-headers [-I<dir>]... [-D<name>[=<value>]]... [--stamp <file> "
+            "[--depfile <file>]] <header>...\n",
+            stderr);
+        return 2;
+    }
+    CXIndex index = clang_createIndex(0, 0);
+    const int status = check(*arguments, index);
+    clang_disposeIndex(index);
+    return status;
+}

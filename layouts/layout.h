@@ -243,7 +243,8 @@ struct Layout {
     Size declaredAgain = 0;  // 1 + the index of a member whose name the record already has
     bool tooLarge = false;   // larger than a record of the 16-bit target can be
     bool mistaken = false;   // either of the two
-    bool hasVirtualFunctions = false;  // declared with virtualFunctions, for the header check
+    // Declared with virtualFunctions, which the header check compares with the framework's header.
+    bool hasVirtualFunctions = false;
 };
 
 // The layout rules. Byte packing: the base parts first, in list order, each at the running offset;
