@@ -52,15 +52,23 @@ constexpr Declared declared(const char* name) {
 }
 
 // Every record of layouts/records.h, by its name in the framework.
+// clang-format off
 const Declared records[] = {
-    declared<tv::TPoint>("TPoint"),           declared<tv::TRect>("TRect"),
-    declared<tv::TObject>("TObject"),         declared<tv::TView>("TView"),
-    declared<tv::TFrame>("TFrame"),           declared<tv::TGroup>("TGroup"),
-    declared<tv::TEditor>("TEditor"),         declared<tv::TScroller>("TScroller"),
-    declared<tv::streambuf>("streambuf"),     declared<tv::TTextDevice>("TTextDevice"),
-    declared<tv::TTerminal>("TTerminal"),     declared<tv::MouseEventType>("MouseEventType"),
+    declared<tv::TPoint>("TPoint"),
+    declared<tv::TRect>("TRect"),
+    declared<tv::TObject>("TObject"),
+    declared<tv::TView>("TView"),
+    declared<tv::TFrame>("TFrame"),
+    declared<tv::TGroup>("TGroup"),
+    declared<tv::TEditor>("TEditor"),
+    declared<tv::TScroller>("TScroller"),
+    declared<tv::streambuf>("streambuf"),
+    declared<tv::TTextDevice>("TTextDevice"),
+    declared<tv::TTerminal>("TTerminal"),
+    declared<tv::MouseEventType>("MouseEventType"),
     declared<tv::TDrawBuffer>("TDrawBuffer"),
 };
+// clang-format on
 
 struct Flag {
     const char* name;
@@ -548,6 +556,18 @@ void compareMembers(const HeaderRecord& header, std::vector<std::string>& differ
 
 std::vector<std::string> compare(const Headers& headers) {
     std::vector<std::string> differences;
+    // A record added to layouts/records.h and not to the list above would go unchecked.
+    const std::vector<std::string_view> lines = linesOf(recordsText);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.starts_with("struct ") && line.ends_with(" {") &&
+            recordNamed(line.substr(7, line.size() - 9)) == nullptr) {
+            differences.push_back("layouts/records.h:" + std::to_string(i + 1) + ": " +
+                                  std::string(line.substr(7, line.size() - 9)) +
+                                  " is not in the records of checker/check_headers.cpp, so the check cannot "
+                                  "compare it");
+        }
+    }
     for (const Declared& declared : records) {
         const auto header = std::ranges::find_if(
             headers.records, [&](const HeaderRecord& record) { return record.declared == &declared; });
