@@ -3,7 +3,9 @@
 # with the check's line, on a changed header and on a changed file that one of them includes; and,
 # in the subdirectory mode, failing at configure with one plain line when libclang cannot be found,
 # while a build that does not ask for the check still configures.
-# cmake -DMODE=package|subdirectory|fetchcontent -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
+# With MODE package_without_check, the package is installed from a build without the checker, and
+# the framework's configure must say so.
+# cmake -DMODE=package|subdirectory|fetchcontent|package_without_check -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> -P build_framework.cmake
 if(GENERATOR STREQUAL "Unix Makefiles")
     find_program(MAKE_PROGRAM NAMES make gmake)
@@ -70,6 +72,21 @@ set(build "${WORK}/build")
 file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" DESTINATION "${project}")
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
 set(args -S "${project}" -G "${GENERATOR}" "-DUSE=${MODE}")
+if(MODE STREQUAL "package_without_check")
+    # Installed from a build that did not build the checker: the call says so at configure.
+    run("${CMAKE_COMMAND}" -S "${ROOT}" -B "${WORK}/gen-equates" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=OFF)
+    run("${CMAKE_COMMAND}" --build "${WORK}/gen-equates")
+    run("${CMAKE_COMMAND}" --install "${WORK}/gen-equates" --prefix "${WORK}/prefix")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" -DUSE=package
+        "-DCMAKE_PREFIX_PATH=${WORK}/prefix" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    set(line "this gen-equates was installed without GEN_EQUATES_HEADER_CHECK=ON")
+    string(FIND "${output}" "\n  ${line}\n" at)
+    if(status EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "installed without the checker, the configure did not fail with\n${line}\n:${output}")
+    endif()
+    return()
+endif()
 if(MODE STREQUAL "package")
     run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
     list(APPEND args "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
