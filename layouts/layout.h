@@ -243,6 +243,8 @@ struct Layout {
     Size declaredAgain = 0;  // 1 + the index of a member whose name the record already has
     bool tooLarge = false;   // larger than a record of the 16-bit target can be
     bool mistaken = false;   // either of the two
+    // Declared with virtualFunctions, which the header check compares with the framework's header.
+    bool hasVirtualFunctions = false;
 };
 
 // The layout rules. Byte packing: the base parts first, in list order, each at the running offset;
@@ -277,6 +279,7 @@ consteval Layout<N, B> layOut(const ClassHead<B>& head, const Field* members) {
         layout.slots[slot] = static_cast<std::uint16_t>(i + 1);
     }
     layout.size = running;
+    layout.hasVirtualFunctions = head.hasVirtualFunctions;
     layout.tooLarge = running > largestRecord;
     layout.mistaken = layout.declaredAgain != 0 || layout.tooLarge;
     return layout;

@@ -158,12 +158,15 @@ static_assert(sameSize<sizeOf<TTerminal>, 97>, "TTerminal must be 97 bytes");
 
 // Only where's offset is published; the rest of the event record is not modelled.
 struct MouseEventType {
+    static constexpr bool firstMembersOnly = true;  // the header check compares these alone
     static constexpr auto layout = record({
         member<TPoint>("where"),
     });
 };
 
+// Only data's offset is published; the rest of the drawing buffer is not modelled.
 struct TDrawBuffer {
+    static constexpr bool firstMembersOnly = true;
     static constexpr auto layout = record({
         member<ushort[maxViewWidth]>("data"),
     });

@@ -1,0 +1,125 @@
+# Builds the framework of tests/header_consumer against this project's build, the way a framework
+# build checks its headers: quiet when they agree and not run again when nothing changed; failing,
+# with the check's line, on a changed header and on a changed file that one of them includes; and,
+# in the subdirectory mode, failing at configure with one plain line when libclang cannot be found,
+# while a build that does not ask for the check still configures.
+# With MODE package_without_check, the package is installed from a build without the checker, and
+# the framework's configure must say so.
+# cmake -DMODE=package|subdirectory|fetchcontent|package_without_check -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
+#       -DGENERATOR=<cmake generator> -DCXX=<compiler> -P build_framework.cmake
+if(GENERATOR STREQUAL "Unix Makefiles")
+    find_program(MAKE_PROGRAM NAMES make gmake)
+    if(NOT MAKE_PROGRAM)
+        if(DEFINED ENV{CI})
+            message(FATAL_ERROR "make is not installed, and CI must build with Makefiles (Debian package make)")
+        endif()
+        message("SKIPPED: make is not installed (Debian package make)")
+        return()
+    endif()
+    set(verbose VERBOSE=1)
+else()
+    set(verbose -v)
+endif()
+
+# run(<command...>): runs it, fails the test if it fails, and leaves what it printed in `output`.
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${ARGN} failed:\n${output}")
+    endif()
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+# quiet(<what>): a build that must pass and in which the check says nothing.
+function(quiet what)
+    run("${CMAKE_COMMAND}" --build "${build}")
+    if(output MATCHES "layouts/(records|flags)\\.h|error")
+        message(FATAL_ERROR "${what}: the check spoke:\n${output}")
+    endif()
+    if(NOT EXISTS "${build}/framework_headers.checked")
+        message(FATAL_ERROR "${what}: the check did not run")
+    endif()
+endfunction()
+# not_rerun(<what>): a build with nothing to do, which must not run the check.
+function(not_rerun what)
+    run("${CMAKE_COMMAND}" --build "${build}" -- ${verbose})
+    if(output MATCHES "--stamp")
+        message(FATAL_ERROR "${what}: the check ran again:\n${output}")
+    endif()
+endfunction()
+# fails(<what> <line>): a build that must fail with the check's <line>.
+function(fails what line)
+    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(FIND "\n${output}" "\n${line}\n" at)
+    if(status EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "${what}: the build did not fail with\n${line}\n(status ${status}):\n${output}")
+    endif()
+endfunction()
+# change(<file> <from> <to>): replaces text in a header of the framework's copy.
+function(change file from to)
+    file(READ "${project}/include/${file}" text)
+    string(REPLACE "${from}" "${to}" changed "${text}")
+    if(changed STREQUAL text)
+        message(FATAL_ERROR "'${from}' is not in ${file}: the change no longer applies")
+    endif()
+    file(WRITE "${project}/include/${file}" "${changed}")
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+set(project "${WORK}/framework")
+set(build "${WORK}/build")
+file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" DESTINATION "${project}")
+file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
+set(args -S "${project}" -G "${GENERATOR}" "-DUSE=${MODE}")
+if(MODE STREQUAL "package_without_check")
+    # Installed from a build that did not build the checker: the call says so at configure.
+    run("${CMAKE_COMMAND}" -S "${ROOT}" -B "${WORK}/gen-equates" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=OFF)
+    run("${CMAKE_COMMAND}" --build "${WORK}/gen-equates")
+    run("${CMAKE_COMMAND}" --install "${WORK}/gen-equates" --prefix "${WORK}/prefix")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" -DUSE=package
+        "-DCMAKE_PREFIX_PATH=${WORK}/prefix" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    set(line "this gen-equates was installed without GEN_EQUATES_HEADER_CHECK=ON")
+    string(FIND "${output}" "\n  ${line}\n" at)
+    if(status EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "installed without the checker, the configure did not fail with\n${line}\n:${output}")
+    endif()
+    return()
+endif()
+if(MODE STREQUAL "package")
+    run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
+    list(APPEND args "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
+else()
+    list(APPEND args "-DGEN_EQUATES_SOURCE_DIR=${ROOT}" "-DCMAKE_CXX_COMPILER=${CXX}")
+endif()
+run("${CMAKE_COMMAND}" ${args} -B "${build}")
+
+quiet("the first build")
+not_rerun("a build with nothing changed")
+
+change(views.h "ushort options;" "ushort options;\n    ushort helpCtx;")
+fails("a member added"
+    "include/views.h:48: TView declares helpCtx (2 bytes) after options; layouts/records.h declares eventMask there")
+change(views.h "ushort options;\n    ushort helpCtx;" "ushort options;")
+quiet("the member taken out again")
+
+# Named by no HEADERS: the check follows what the headers include.
+change(streams/streambuf.h "int unbuf_;" "short unbuf_;")
+fails("an included header changed" "include/streams/streambuf.h:15: streambuf declares unbuf_ as short, a type no layout rule covers")
+change(streams/streambuf.h "short unbuf_;" "int unbuf_;")
+quiet("the included header restored")
+not_rerun("a build with nothing changed since")
+
+if(MODE STREQUAL "subdirectory")
+    set(nowhere -DCMAKE_FIND_ROOT_PATH=${WORK}/nowhere -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
+        -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY)
+    execute_process(COMMAND "${CMAKE_COMMAND}" ${args} -B "${WORK}/without_libclang" ${nowhere}
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    set(line "the header check needs libclang: install it (Debian package libclang-dev)")
+    string(FIND "${output}" "\n  ${line}\n" at)
+    if(status EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "without libclang, the configure did not fail with\n${line}\n:${output}")
+    endif()
+    run("${CMAKE_COMMAND}" ${args} -B "${WORK}/without_the_check" ${nowhere} -DCHECK_HEADERS=OFF)
+endif()

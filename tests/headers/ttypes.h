@@ -1,0 +1,12 @@
+// The test framework's scalar types and limits, which every other header of it includes.
+#ifndef TTYPES_H
+#define TTYPES_H
+
+typedef unsigned char uchar;
+typedef unsigned short ushort;
+
+enum Boolean { False, True };
+
+const int maxViewWidth = 132;
+
+#endif  // TTYPES_H
