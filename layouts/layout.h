@@ -17,9 +17,7 @@ using Size = decltype(sizeof 0);
 // ---- The target's types --------------------------------------------------------------------
 
 template <typename T>
-concept IsRecord = requires {
-    T::layout.size;
-};
+concept IsRecord = (requires { T::layout.size; });
 template <typename T>
 concept IsEnum = __is_enum(T);  // the compiler's own test, which <type_traits> would only wrap
 
@@ -37,9 +35,7 @@ inline constexpr bool noRule = false;
 // g++ 12 matches no T[N] of 2^31 or more elements (nor does its std::is_array), so such an array
 // comes to the rule for types without one; it is far too wide for the target either way.
 template <typename T>
-concept IsUnmatchedArray = !__is_class(T) && requires(T & array) {
-    array[0];
-};
+concept IsUnmatchedArray = (!__is_class(T) && requires { static_cast<T*>(nullptr)[0][0]; });
 template <typename T>
 constexpr std::uint32_t noLayoutRule() {
     if constexpr (IsUnmatchedArray<T>) {
@@ -138,6 +134,8 @@ template <IsRecord R, bool mistaken = R::layout.mistaken>
 inline constexpr Check checkOf = nullptr;
 template <IsRecord R>
 inline constexpr Check checkOf<R, true> = &checkRecord<R>;
+// The counts are static members of the layout, whose type has no short name here.
+// NOLINTBEGIN(readability-static-accessed-through-instance)
 template <IsRecord R>
 inline constexpr RecordView viewOf{(static_cast<void>(checkOf<R>), R::layout.name),
                                    R::layout.fields,
@@ -145,6 +143,7 @@ inline constexpr RecordView viewOf{(static_cast<void>(checkOf<R>), R::layout.nam
                                    R::layout.slotCount,
                                    R::layout.bases,
                                    R::layout.baseCount};
+// NOLINTEND(readability-static-accessed-through-instance)
 template <IsRecord R>
 inline constexpr std::uint32_t sizeOf = (static_cast<void>(checkOf<R>), R::layout.size);
 template <typename T>
@@ -286,12 +285,12 @@ consteval auto record(const char* name, const ClassHead<B>& head) {
 }
 
 template <std::uint32_t size>
-concept fitsTheTarget = size <= largestRecord;
+concept fitsTheTarget = (size <= largestRecord);
 template <IsRecord R>
 constexpr void checkRecord() {
     constexpr auto& layout = R::layout;
     if constexpr (layout.declaredAgain != 0) {
-        declaredTwice(layout.name, layout.fields[layout.declaredAgain - 1].name);
+        declaredTwice(layout.fields[layout.declaredAgain - 1].name, layout.name);
     }
     // An assertion, not printf, so that clang prints this message first and not after its notes.
     if constexpr (layout.tooLarge) {
@@ -302,7 +301,9 @@ constexpr void checkRecord() {
 // static_assert(sameSize<sizeOf<TGroup>, 55>, "..."): a broken one shows both sizes. A record of
 // no known size, which holds a type without a rule, has had its one error.
 template <std::uint32_t laidOut, std::uint32_t declared>
-concept sameSize = (laidOut == noRuleWidth ? declared : laidOut) == declared;
+inline constexpr bool sizesAgree = laidOut == declared || laidOut == noRuleWidth;
+template <std::uint32_t laidOut, std::uint32_t declared>
+concept sameSize = sizesAgree<laidOut, declared>;
 
 // ---- Member paths --------------------------------------------------------------------------
 
@@ -346,15 +347,15 @@ consteval std::uint16_t pathOffset(const RecordView* record, const char* const* 
         }
         const Found found = lookUp(*record, path[s], keyOf(path[s]));
         if (found.count == 0) {
-            noMemberWithThisName(record->name, path[s], nearestName(*record, path[s]));
+            noMemberWithThisName(path[s], record->name, nearestName(*record, path[s]));
             return 0;
         }
         if (found.count > 1) {
-            ambiguousName(record->name, path[s]);
+            ambiguousName(path[s], record->name);
             return 0;
         }
         if (found.field->isStatic) {
-            staticMemberInPath(record->name, path[s]);
+            staticMemberInPath(path[s], record->name);
             return 0;
         }
         offset += found.offset;

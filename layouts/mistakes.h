@@ -12,7 +12,7 @@ namespace tv {
 // the note "in call to" after that. The test before each call only keeps the compilers from
 // refusing these functions as never constant.
 
-consteval void noMemberWithThisName(const char* record, const char* name, const char* nearest) {
+consteval void noMemberWithThisName(const char* name, const char* record, const char* nearest) {
     if (nearest[0] != '\0') {
         __builtin_printf("no member %s in %s: did you mean %s?", name, record, nearest);
     } else {
@@ -24,17 +24,17 @@ consteval void notARecord(const char* step, const char* next) {
         __builtin_printf("%s is not a record, so the path cannot go on to %s", step, next);
     }
 }
-consteval void staticMemberInPath(const char* record, const char* name) {
+consteval void staticMemberInPath(const char* name, const char* record) {
     if (name[0] != '\0') {
         __builtin_printf("%s is a static member, which takes no space in %s", name, record);
     }
 }
-consteval void ambiguousName(const char* record, const char* name) {
+consteval void ambiguousName(const char* name, const char* record) {
     if (name[0] != '\0') {
         __builtin_printf("%s is declared by more than one base of %s", name, record);
     }
 }
-consteval void declaredTwice(const char* record, const char* name) {
+consteval void declaredTwice(const char* name, const char* record) {
     if (name[0] != '\0') {
         __builtin_printf("%s is declared twice in %s", name, record);
     }

@@ -277,21 +277,21 @@ constexpr Nearest nearestCases[] = {
     {&viewOf<TGroup>, "x", "next"},                // a name, though free slots are nearer to "x"
     {&viewOf<TFrame>, "ownr", "owner"},            // in its base
     {&viewOf<TTerminal>, "egptr", "egptr_"},       // in the second base two bases down
-    {&viewOf<TRect>, "ay", "a"},
+    {&viewOf<TRect>, "by", "b"},                   // not its first slot
     {&viewOf<TObject>, "x", ""},
 };
 constexpr Size nearestCount = sizeof nearestCases / sizeof nearestCases[0];
 struct NearestNames {
     const char* names[nearestCount];
 };
-constexpr NearestNames nearestFound = []() consteval {
+consteval NearestNames findNearestNames() {
     NearestNames found{};
     for (Size i = 0; i < nearestCount; ++i) {
         found.names[i] = nearestName(*nearestCases[i].record, nearestCases[i].misspelt);
     }
     return found;
 }
-();
+constexpr NearestNames nearestFound = findNearestNames();
 
 TEST(Mistakes, NearestNames) {
     for (Size i = 0; i < nearestCount; ++i) {
@@ -303,7 +303,7 @@ TEST(Mistakes, NearestNames) {
 // A mistake names the record it was found in by the name its declaration gives, which must be
 // the record's own.
 TEST(FrameworkRecords, EachIsNamedAsItIsDeclared) {
-    std::ifstream file(RECORDS_SOURCE);
+    const std::ifstream file(RECORDS_SOURCE);
     ASSERT_TRUE(file) << RECORDS_SOURCE;
     std::stringstream text;
     text << file.rdbuf();

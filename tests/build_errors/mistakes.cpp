@@ -96,7 +96,7 @@ void genRefs() {
 #elif MISTAKE == 7
     generate("WrapsAroundPoints", offsetOf<WrapsAround>("points"));
 #elif MISTAKE == 8
-    generate("TGroupClipAy", offsetOf<TGroup>("clip", "ay"));
+    generate("TGroupClipBy", offsetOf<TGroup>("clip", "by"));
 #elif MISTAKE == 9
     generate("TFrameOwnr", offsetOf<TFrame>("ownr"));
 #elif MISTAKE == 10
