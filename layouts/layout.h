@@ -152,7 +152,7 @@ template <IsRecord T>
 inline constexpr const RecordView* recordOf<T> = &viewOf<T>;
 template <IsRecord T>
 struct Width<T> {
-    static constexpr std::uint32_t value = sizeOf<T>;
+    static constexpr std::uint32_t value = (static_cast<void>(checkOf<T>), T::layout.size);
 };
 
 // A member as its record declares it, and once laid out, where it lies.

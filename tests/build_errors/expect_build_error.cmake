@@ -1,15 +1,18 @@
 # Compiles SOURCE and passes only if the compiler stops it with one error, in few lines, that
 # points at the line holding AT (in the file IN, SOURCE by default) and says each of SAYS in its
 # first lines; with CALL, the line that shows the failing call's arguments (g++: the error, clang:
-# the first "in call to") matches it; with ERRORS, that many errors, each as short. With MUTATE,
-# the project's sources are first copied to WORK and FROM replaced by TO.
+# the first "in call to") matches it; with ERRORS, that many errors, each as short (LINES at most,
+# 24 by default). With MUTATE, the project's sources are first copied to WORK and FROM replaced by TO.
 # cmake -DCOMPILER=<c++> -DCOMPILER_ID=GNU|Clang -DROOT=<source> -DSOURCE=<file> [-DDEFINES=...]
 #       [-DMUTATE=<file> -DFROM=<text> -DTO=<text>] [-DIN=<file>] -DAT=<text> -DSAYS=<regex;...>
-#       [-DCALL=<regex>] [-DERRORS=<n>]
+#       [-DCALL=<regex>] [-DERRORS=<n>] [-DLINES=<n>]
 #       (no regular expression of SAYS can hold a semicolon)
 #       -DWORK=<dir> -P expect_build_error.cmake
 cmake_minimum_required(VERSION 3.25)
 set(most_lines 24)
+if(LINES)
+    set(most_lines ${LINES})
+endif()
 if(NOT ERRORS)
     set(ERRORS 1)
 endif()
