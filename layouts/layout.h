@@ -6,72 +6,46 @@
 // compile time than the whole equate table does.
 #include <cstdint>
 
+#include "layouts/mistakes.h"
+
 namespace tv {
 
 using uchar = unsigned char;
 using ushort = unsigned short;
 using Size = decltype(sizeof 0);
 
-// ---- Mistakes ------------------------------------------------------------------------------
-
-// A mistake in a declaration or a row stops the build with one error that says what is wrong
-// and names it. Each is reported by reaching printf, which no constant evaluation may call: g++
-// shows the call with its arguments as its error, and clang shows the call's format in the note
-// under its error and the arguments in the note "in call to" after that. The test before each
-// call only keeps the compilers from refusing these functions as never constant.
-
-consteval void noMemberWithThisName(const char* name, const char* nearest) {
-    if (nearest[0] != '\0') {
-        __builtin_printf("no member %s: did you mean %s?", name, nearest);
-    } else {
-        __builtin_printf("no member %s: the record and its bases declare none", name);
-    }
-}
-consteval void notARecord(const char* step, const char* next) {
-    if (next[0] != '\0') {
-        __builtin_printf("%s is not a record, so the path cannot go on to %s", step, next);
-    }
-}
-consteval void staticMemberInPath(const char* name) {
-    if (name[0] != '\0') {
-        __builtin_printf("%s is a static member, which takes no space in the record", name);
-    }
-}
-consteval void ambiguousName(const char* name) {
-    if (name[0] != '\0') {
-        __builtin_printf("%s is declared by more than one base of the record", name);
-    }
-}
-consteval void declaredTwice(const char* name) {
-    if (name[0] != '\0') {
-        __builtin_printf("%s is declared twice in the record", name);
-    }
-}
-consteval void recordTooLarge(std::uint32_t size) {
-    if (size != 0) {
-        __builtin_printf("the record takes at least %u bytes: the 16-bit target holds at most 65,535", size);
-    }
-}
-
 // ---- The target's types --------------------------------------------------------------------
 
 template <typename T>
-concept IsRecord = requires {
-    T::layout.size;
-};
+concept IsRecord = (requires { T::layout.size; });
 template <typename T>
 concept IsEnum = __is_enum(T);  // the compiler's own test, which <type_traits> would only wrap
 
-// The width of a member of type T. A type without a rule stops the build once, at the member
-// that names it; its width counts as 0 so that nothing built on it fails again.
+// A record of the target holds at most 65,535 bytes. An array's width is capped just past that,
+// so that no sum of widths can wrap.
+inline constexpr std::uint32_t largestRecord = 65535;
+inline constexpr std::uint32_t tooWide = largestRecord + 1;
+
+// The width of a member of type T. A type without a rule stops the build once, at the member that
+// names it. Its width is noRuleWidth, and so is the size of whatever holds it, which no size check
+// and no size assertion reports again.
+inline constexpr std::uint32_t noRuleWidth = ~std::uint32_t{0};
 template <typename T>
 inline constexpr bool noRule = false;
+// g++ 12 matches no T[N] of 2^31 or more elements (nor does its std::is_array), so such an array
+// comes to the rule for types without one; it is far too wide for the target either way.
+template <typename T>
+concept IsUnmatchedArray = (!__is_class(T) && requires { static_cast<T*>(nullptr)[0][0]; });
 template <typename T>
 constexpr std::uint32_t noLayoutRule() {
-    static_assert(noRule<T>,
-                  "no layout rule for this type: only char, uchar, int, ushort, "
-                  "enumerations, pointers, records and arrays of them");
-    return 0;
+    if constexpr (IsUnmatchedArray<T>) {
+        return tooWide;
+    } else {
+        static_assert(noRule<T>,
+                      "no layout rule for this type: only char, uchar, int, ushort, "
+                      "enumerations, pointers, records and arrays of them");
+        return noRuleWidth;
+    }
 }
 template <typename T>
 struct Width {
@@ -101,11 +75,10 @@ template <typename T>
 struct Width<T*> {
     static constexpr std::uint32_t value = 4;  // every data pointer is 32-bit, whatever it points to
 };
-// A record of the target holds at most 65,535 bytes. An array's width is capped just past that,
-// so that no sum of widths can wrap.
-inline constexpr std::uint32_t largestRecord = 65535;
-inline constexpr std::uint32_t tooWide = largestRecord + 1;
 constexpr std::uint32_t arrayWidth(Size n, std::uint32_t element) {
+    if (element == noRuleWidth) {
+        return noRuleWidth;
+    }
     return n < tooWide && element < tooWide && n * element < tooWide ? static_cast<std::uint32_t>(n * element)
                                                                      : tooWide;
 }
@@ -144,6 +117,7 @@ using Check = void (*)();
 
 // What a member path needs of a record, whatever its number of members and bases.
 struct RecordView {
+    const char* name;  // the record's, for the mistakes found in it
     const Field* fields;
     const std::uint16_t* slots;
     Size slotCount;
@@ -151,24 +125,34 @@ struct RecordView {
     Size baseCount;
 };
 // A record whose declaration has a mistake has it reported once, where the record is first used:
-// its view and its size name checkOf, which takes the address of checkRecord, and the compiler names
-// the record as it instantiates that. A record without one costs no function.
+// its view and its size, and so its width as a member or an array element, name checkOf, which
+// takes the address of checkRecord, and the compiler names the record as it instantiates that. A
+// record without one costs no function.
 template <IsRecord R>
 constexpr void checkRecord();
 template <IsRecord R, bool mistaken = R::layout.mistaken>
 inline constexpr Check checkOf = nullptr;
 template <IsRecord R>
 inline constexpr Check checkOf<R, true> = &checkRecord<R>;
+// The counts are static members of the layout, whose type has no short name here.
+// NOLINTBEGIN(readability-static-accessed-through-instance)
 template <IsRecord R>
-inline constexpr RecordView viewOf{(static_cast<void>(checkOf<R>), R::layout.fields), R::layout.slots,
-                                   R::layout.slotCount, R::layout.bases, R::layout.baseCount};
+inline constexpr RecordView viewOf{(static_cast<void>(checkOf<R>), R::layout.name),
+                                   R::layout.fields,
+                                   R::layout.slots,
+                                   R::layout.slotCount,
+                                   R::layout.bases,
+                                   R::layout.baseCount};
+// NOLINTEND(readability-static-accessed-through-instance)
+template <IsRecord R>
+inline constexpr std::uint32_t sizeOf = (static_cast<void>(checkOf<R>), R::layout.size);
 template <typename T>
 inline constexpr const RecordView* recordOf = nullptr;
 template <IsRecord T>
 inline constexpr const RecordView* recordOf<T> = &viewOf<T>;
 template <IsRecord T>
 struct Width<T> {
-    static constexpr std::uint32_t value = T::layout.size;
+    static constexpr std::uint32_t value = (static_cast<void>(checkOf<T>), T::layout.size);
 };
 
 // A member as its record declares it, and once laid out, where it lies.
@@ -233,6 +217,7 @@ constexpr Size slotsFor(Size n) {
 // its size. A mistake in the declaration is kept here, for checkRecord to report.
 template <Size N, Size B>
 struct Layout {
+    const char* name = nullptr;
     static constexpr Size count = N;
     static constexpr Size slotCount = slotsFor(N);
     static constexpr Size baseCount = B;
@@ -251,12 +236,14 @@ struct Layout {
 // then the virtual-table pointer of a record that has one; then the data members in declaration
 // order, each at the running offset. Static members take no space. The size is the offset at the end.
 template <Size N, Size B>
-consteval Layout<N, B> layOut(const ClassHead<B>& head, const Field* members) {
+consteval Layout<N, B> layOut(const char* name, const ClassHead<B>& head, const Field* members) {
     Layout<N, B> layout{};
-    std::uint32_t running = 0;
+    layout.name = name;
+    // Wider than any sum of widths, so that one without a rule (noRuleWidth) shows in the sum.
+    std::uint64_t running = 0;
     for (Size b = 0; b < B; ++b) {
         layout.bases[b] = head.bases[b];
-        layout.bases[b].offset = running;
+        layout.bases[b].offset = static_cast<std::uint32_t>(running);
         running += head.bases[b].size;
     }
     if (head.hasVirtualFunctions) {
@@ -266,7 +253,7 @@ consteval Layout<N, B> layOut(const ClassHead<B>& head, const Field* members) {
         Field& field = layout.fields[i];
         field = members[i];
         if (!field.isStatic) {
-            field.offset = running;
+            field.offset = static_cast<std::uint32_t>(running);
             running += field.width;
         }
         Size slot = field.key & (layout.slotCount - 1);
@@ -278,45 +265,48 @@ consteval Layout<N, B> layOut(const ClassHead<B>& head, const Field* members) {
         }
         layout.slots[slot] = static_cast<std::uint16_t>(i + 1);
     }
-    layout.size = running;
+    layout.size = running < noRuleWidth ? static_cast<std::uint32_t>(running) : noRuleWidth;
     layout.hasVirtualFunctions = head.hasVirtualFunctions;
-    layout.tooLarge = running > largestRecord;
+    layout.tooLarge = layout.size > largestRecord && layout.size != noRuleWidth;
     layout.mistaken = layout.declaredAgain != 0 || layout.tooLarge;
     return layout;
 }
 
-// A record's declaration: record([bases<B...> or virtualFunctions,] [{member<T>("name"), ...}]).
+// A record's declaration: record("name", [bases<B...> or virtualFunctions,] [{member<T>("name"), ...}]),
+// named as the record is, so that a mistake found in it can say where.
 template <Size B, Size N>
-consteval auto record(const ClassHead<B>& head, const Field (&members)[N]) {
-    return layOut<N>(head, members);
+consteval auto record(const char* name, const ClassHead<B>& head, const Field (&members)[N]) {
+    return layOut<N>(name, head, members);
 }
 template <Size N>
-consteval auto record(const Field (&members)[N]) {
-    return layOut<N>(noBases, members);
+consteval auto record(const char* name, const Field (&members)[N]) {
+    return layOut<N>(name, noBases, members);
 }
 template <Size B>
-consteval auto record(const ClassHead<B>& head) {
-    return layOut<0>(head, nullptr);
+consteval auto record(const char* name, const ClassHead<B>& head) {
+    return layOut<0>(name, head, nullptr);
 }
 
+template <std::uint32_t size>
+concept fitsTheTarget = (size <= largestRecord);
 template <IsRecord R>
 constexpr void checkRecord() {
     constexpr auto& layout = R::layout;
     if constexpr (layout.declaredAgain != 0) {
-        declaredTwice(layout.fields[layout.declaredAgain - 1].name);
+        declaredTwice(layout.fields[layout.declaredAgain - 1].name, layout.name);
     }
+    // An assertion, not printf, so that clang prints this message first and not after its notes.
     if constexpr (layout.tooLarge) {
-        recordTooLarge(layout.size);
+        static_assert(fitsTheTarget<layout.size>, "a record of the 16-bit target holds at most 65,535 bytes");
     }
 }
 
-// A size assertion is often a record's first use, so its size names checkOf too.
-template <IsRecord R>
-inline constexpr std::uint32_t sizeOf = (static_cast<void>(checkOf<R>), R::layout.size);
-
-// static_assert(sameSize<sizeOf<TGroup>, 55>, "..."): a broken one shows both sizes.
+// static_assert(sameSize<sizeOf<TGroup>, 55>, "..."): a broken one shows both sizes. A record of
+// no known size, which holds a type without a rule, has had its one error.
 template <std::uint32_t laidOut, std::uint32_t declared>
-concept sameSize = laidOut == declared;
+inline constexpr bool sizesAgree = laidOut == declared || laidOut == noRuleWidth;
+template <std::uint32_t laidOut, std::uint32_t declared>
+concept sameSize = sizesAgree<laidOut, declared>;
 
 // ---- Member paths --------------------------------------------------------------------------
 
@@ -348,40 +338,6 @@ constexpr Found lookUp(const RecordView& record, const char* name, std::uint32_t
     return found;
 }
 
-// Worked out only once a lookup has failed: how many one-letter edits turn a name into another
-// (within their first 63 letters), and of the names a record and its bases declare, the nearest.
-consteval Size editDistance(const char* name, const char* other) {
-    Size row[64] = {};  // row[j]: the edits from the letters of name so far to other's first j
-    Size length = 0;
-    for (; length < 63 && other[length] != '\0'; ++length) {
-        row[length + 1] = length + 1;
-    }
-    for (Size i = 0; i < 63 && name[i] != '\0'; ++i) {
-        Size diagonal = row[0]++;
-        for (Size j = 1; j <= length; ++j) {
-            const Size replaced = diagonal + (name[i] == other[j - 1] ? 0 : 1);
-            diagonal = row[j];
-            const Size inserted = (row[j] < row[j - 1] ? row[j] : row[j - 1]) + 1;
-            row[j] = replaced < inserted ? replaced : inserted;
-        }
-    }
-    return row[length];
-}
-// NOLINTNEXTLINE(misc-no-recursion): one level per base part, as deep as the records derive
-consteval void findNearest(const RecordView& record, const char* name, const char*& nearest, Size& fewest) {
-    for (Size slot = 0; slot < record.slotCount; ++slot) {
-        const char* other = record.slots[slot] != 0 ? record.fields[record.slots[slot] - 1].name : "";
-        const Size edits = editDistance(name, other);
-        if (other[0] != '\0' && edits < fewest) {
-            fewest = edits;
-            nearest = other;
-        }
-    }
-    for (Size b = 0; b < record.baseCount; ++b) {
-        findNearest(*record.bases[b].record, name, nearest, fewest);
-    }
-}
-
 // A path's offset is the sum of its steps' offsets, each in the record the step before reached.
 // Nothing here compares an address with null: g++ cannot evaluate that under -fsanitize.
 consteval std::uint16_t pathOffset(const RecordView* record, const char* const* path, Size steps) {
@@ -394,18 +350,15 @@ consteval std::uint16_t pathOffset(const RecordView* record, const char* const* 
         }
         const Found found = lookUp(*record, path[s], keyOf(path[s]));
         if (found.count == 0) {
-            const char* nearest = "";
-            Size fewest = ~Size{0};
-            findNearest(*record, path[s], nearest, fewest);
-            noMemberWithThisName(path[s], nearest);
+            noMemberWithThisName(path[s], record->name, nearestName(*record, path[s]));
             return 0;
         }
         if (found.count > 1) {
-            ambiguousName(path[s]);
+            ambiguousName(path[s], record->name);
             return 0;
         }
         if (found.field->isStatic) {
-            staticMemberInPath(path[s]);
+            staticMemberInPath(path[s], record->name);
             return 0;
         }
         offset += found.offset;

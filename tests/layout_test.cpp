@@ -1,5 +1,11 @@
-// The layout rules on small records of the tests' own, and the framework records where they are subtle.
+// The layout rules on small records of the tests' own, and the framework records where they are subtle;
+// the lookups and the nearest names that the mistakes rest on.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
 
 #include "layouts/flags.h"
 #include "layouts/records.h"
@@ -12,74 +18,84 @@ enum Colour { red, green };
 
 // Two records with virtual functions and no base: each starts with its own 2-byte pointer.
 struct Left {
-    static constexpr auto layout = record(virtualFunctions, {member<uchar>("tag")});
+    static constexpr auto layout = record("Left", virtualFunctions, {member<uchar>("tag")});
 };
 struct Right {
-    static constexpr auto layout = record(virtualFunctions, {member<int>("count")});
+    static constexpr auto layout = record("Right", virtualFunctions, {member<int>("count")});
 };
 struct Both {
-    static constexpr auto layout = record(bases<Left, Right>, {member<ushort>("after")});
+    static constexpr auto layout = record("Both", bases<Left, Right>, {member<ushort>("after")});
 };
 
 // Three bases: the third starts where the first two end together, not where the second does.
 struct Third {
-    static constexpr auto layout = record({member<ushort>("z")});
+    static constexpr auto layout = record("Third", {member<ushort>("z")});
 };
 struct ThreeBases {
-    static constexpr auto layout = record(bases<Left, Right, Third>, {member<uchar>("own")});
+    static constexpr auto layout = record("ThreeBases", bases<Left, Right, Third>, {member<uchar>("own")});
 };
 
 // The largest record the 16-bit target can hold.
 struct Largest {
-    static constexpr auto layout = record({member<char[65534]>("text"), member<char>("last")});
+    static constexpr auto layout = record("Largest", {member<char[65534]>("text"), member<char>("last")});
 };
 struct LargestArray {
-    static constexpr auto layout =
-        record({member<TPoint[16383]>("points"), member<ushort>("count"), member<char>("last")});
+    static constexpr auto layout = record(
+        "LargestArray", {member<TPoint[16383]>("points"), member<ushort>("count"), member<char>("last")});
 };
 
 struct Plain {
-    static constexpr auto layout = record({member<int>("first"), member<int>("second")});
+    static constexpr auto layout = record("Plain", {member<int>("first"), member<int>("second")});
 };
 struct Added {
-    static constexpr auto layout = record({member<int>("first"), member<char>("odd"), member<int>("second")});
+    static constexpr auto layout =
+        record("Added", {member<int>("first"), member<char>("odd"), member<int>("second")});
 };
 struct Moved {
-    static constexpr auto layout = record({member<int>("second"), member<int>("first")});
+    static constexpr auto layout = record("Moved", {member<int>("second"), member<int>("first")});
 };
 struct WithStatic {
     static constexpr auto layout =
-        record({member<int>("first"), staticMember<int>("shared"), member<int>("second")});
+        record("WithStatic", {member<int>("first"), staticMember<int>("shared"), member<int>("second")});
 };
 struct OnPlain {
-    static constexpr auto layout = record(bases<Plain>, {member<int>("own")});
+    static constexpr auto layout = record("OnPlain", bases<Plain>, {member<int>("own")});
 };
 struct OnAdded {
-    static constexpr auto layout = record(bases<Added>, {member<int>("own")});
+    static constexpr auto layout = record("OnAdded", bases<Added>, {member<int>("own")});
 };
 struct Nested {
-    static constexpr auto layout = record({member<uchar>("pad"), member<Both>("inner")});
+    static constexpr auto layout = record("Nested", {member<uchar>("pad"), member<Both>("inner")});
 };
 // A member declared again in a derived record hides the base's, and a static one hides it too.
 struct Hiding {
-    static constexpr auto layout = record(bases<Added>, {member<char>("second"), staticMember<int>("odd")});
+    static constexpr auto layout =
+        record("Hiding", bases<Added>, {member<char>("second"), staticMember<int>("odd")});
 };
 struct OnHiding {
-    static constexpr auto layout = record(bases<Hiding>);
+    static constexpr auto layout = record("OnHiding", bases<Hiding>);
+};
+
+// x is ambiguous in Again, and stays so one base further down.
+struct Again {
+    static constexpr auto layout = record("Again", bases<TPoint, TPoint>);
+};
+struct OnAgain {
+    static constexpr auto layout = record("OnAgain", bases<Again>, {member<int>("own")});
 };
 
 struct Widths {
-    static constexpr auto layout = record({
-        member<char>("c"),
-        member<uchar>("uc"),
-        member<int>("i"),
-        member<ushort>("us"),
-        member<Colour>("e"),
-        member<char*>("p"),
-        member<Both**>("pp"),
-        member<int[3]>("a"),
-        member<uchar>("end"),
-    });
+    static constexpr auto layout = record("Widths", {
+                                                        member<char>("c"),
+                                                        member<uchar>("uc"),
+                                                        member<int>("i"),
+                                                        member<ushort>("us"),
+                                                        member<Colour>("e"),
+                                                        member<char*>("p"),
+                                                        member<Both**>("pp"),
+                                                        member<int[3]>("a"),
+                                                        member<uchar>("end"),
+                                                    });
 };
 
 TEST(LayoutRules, MembersFollowEachOtherWithoutPadding) {
@@ -160,6 +176,152 @@ TEST(FrameworkRecords, InheritedMembersKeepTheirOffsets) {
     EXPECT_EQ(offsetOf<TFrame>("owner"), offsetOf<TView>("owner"));
     EXPECT_EQ(offsetOf<TTerminal>("owner"), 26);
     EXPECT_EQ(offsetOf<TGroup>("clip", "b", "y"), 44);
+}
+
+TEST(LayoutRules, ArrayWidthsStopJustPastTheTarget) {
+    struct Case {
+        Size n;
+        std::uint32_t element;
+        std::uint32_t width;
+    };
+    // Each product past the target is tooWide, also where it wraps in a 32- or 64-bit Size.
+    const Case cases[] = {
+        {16383, 4, 65532},
+        {65535, 1, 65535},
+        {1, 65535, 65535},
+        {65536, 1, tooWide},
+        {1, 65536, tooWide},
+        {65536, 65536, tooWide},           // 2^32: 0 in a 32-bit Size
+        {2, 1U << 31U, tooWide},           // 2^32 again, from an element past the target
+        {~Size{0} / 16 + 1, 16, tooWide},  // 2^64 or 2^32: 0 in either Size
+        {3, noRuleWidth, noRuleWidth},     // an element without a rule, already reported
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(arrayWidth(c.n, c.element), c.width) << c.n << " of " << c.element;
+    }
+}
+
+TEST(Lookups, OwnMembersHideBasesAndTwoBasesAreAmbiguous) {
+    struct Case {
+        const RecordView* record;
+        const char* name;
+        int count;
+        std::uint32_t offset;
+    };
+    const Case cases[] = {
+        {&viewOf<Hiding>, "second", 1, 5},      // its own, not Added's at 3
+        {&viewOf<OnHiding>, "second", 1, 5},    // the same one base down
+        {&viewOf<ThreeBases>, "z", 1, 7},       // in the third base
+        {&viewOf<TTerminal>, "alloc_", 1, 51},  // in the second base two bases down
+        {&viewOf<Again>, "x", 2, 0},
+        {&viewOf<OnAgain>, "x", 2, 0},  // two bases that both declare x, one base down
+        {&viewOf<Plain>, "third", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Found found = lookUp(*c.record, c.name, keyOf(c.name));
+        EXPECT_EQ(found.count, c.count) << c.record->name << " " << c.name;
+        if (c.count == 1) {
+            EXPECT_EQ(found.offset, c.offset) << c.record->name << " " << c.name;
+        }
+    }
+}
+
+// Worked out as a build works them out, where reading past the distance row stops the compile.
+struct Distance {
+    const char* name;
+    const char* other;
+    Size edits;
+};
+constexpr const char* longName =
+    "aNameLongerThanTheSixtyThreeLettersThatTheDistanceLooksAtSoFarXYZ_0123456789";
+constexpr const char* sameStart =
+    "aNameLongerThanTheSixtyThreeLettersThatTheDistanceLooksAtSoFarXYZ_9876543210";
+constexpr Distance distances[] = {
+    {"lockFlag", "lockFlag", 0},
+    {"lockflag", "lockFlag", 1},
+    {"llockFlag", "lockFlag", 1},
+    {"ockFlag", "lockFlag", 1},
+    {"lockFlg", "lockFlag", 1},
+    {"abc", "", 3},
+    {"", "abc", 3},
+    {"cursorPtr", "curPtr", 3},
+    {longName, sameStart, 0},
+};
+constexpr Size distanceCount = sizeof distances / sizeof distances[0];
+struct Distances {
+    Size edits[distanceCount];
+};
+constexpr Distances distancesFound = [] {
+    Distances found{};
+    for (Size i = 0; i < distanceCount; ++i) {
+        found.edits[i] = editDistance(distances[i].name, distances[i].other);
+    }
+    return found;
+}();
+
+TEST(Mistakes, EditDistances) {
+    for (Size i = 0; i < distanceCount; ++i) {
+        EXPECT_EQ(distancesFound.edits[i], distances[i].edits)
+            << distances[i].name << " -> " << distances[i].other;
+    }
+}
+
+// The nearest name through the search itself, in every slot and every base; "" when there is none.
+struct Nearest {
+    const RecordView* record;
+    const char* misspelt;
+    const char* nearest;
+};
+constexpr Nearest nearestCases[] = {
+    {&viewOf<TScroller>, "drawflag", "drawFlag"},  // in TScroller's last slot
+    {&viewOf<TGroup>, "x", "next"},                // a name, though free slots are nearer to "x"
+    {&viewOf<TFrame>, "ownr", "owner"},            // in its base
+    {&viewOf<TTerminal>, "egptr", "egptr_"},       // in the second base two bases down
+    {&viewOf<TRect>, "by", "b"},                   // not its first slot
+    {&viewOf<TObject>, "x", ""},
+};
+constexpr Size nearestCount = sizeof nearestCases / sizeof nearestCases[0];
+struct NearestNames {
+    const char* names[nearestCount];
+};
+consteval NearestNames findNearestNames() {
+    NearestNames found{};
+    for (Size i = 0; i < nearestCount; ++i) {
+        found.names[i] = nearestName(*nearestCases[i].record, nearestCases[i].misspelt);
+    }
+    return found;
+}
+constexpr NearestNames nearestFound = findNearestNames();
+
+TEST(Mistakes, NearestNames) {
+    for (Size i = 0; i < nearestCount; ++i) {
+        EXPECT_STREQ(nearestFound.names[i], nearestCases[i].nearest)
+            << nearestCases[i].record->name << " " << nearestCases[i].misspelt;
+    }
+}
+
+// A mistake names the record it was found in by the name its declaration gives, which must be
+// the record's own.
+TEST(FrameworkRecords, EachIsNamedAsItIsDeclared) {
+    const std::ifstream file(RECORDS_SOURCE);
+    ASSERT_TRUE(file) << RECORDS_SOURCE;
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string source = text.str();
+    const std::regex declaration(
+        R"re(struct (\w+) \{\s*(enum [^;]*;\s*)?static constexpr auto layout =\s*record\("(\w*)")re");
+    std::size_t records = 0;
+    for (std::sregex_iterator it(source.begin(), source.end(), declaration), end; it != end; ++it) {
+        EXPECT_EQ((*it)[3].str(), (*it)[1].str());
+        ++records;
+    }
+    std::size_t layouts = 0;
+    for (std::size_t at = source.find("auto layout ="); at != std::string::npos;
+         at = source.find("auto layout =", at + 1)) {
+        ++layouts;
+    }
+    EXPECT_EQ(records, layouts);
+    EXPECT_GT(records, 10U);
 }
 
 TEST(Flags, DistinctSingleBits) {

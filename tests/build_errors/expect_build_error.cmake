@@ -1,12 +1,18 @@
 # Compiles SOURCE and passes only if the compiler stops it with one error, in few lines, that
 # points at the line holding AT (in the file IN, SOURCE by default) and says each of SAYS in its
-# first lines; with ERRORS, that many errors, each as short. With MUTATE, the project's sources are first copied to WORK and FROM replaced by TO.
+# first lines; with CALL, the line that shows the failing call's arguments (g++: the error, clang:
+# the first "in call to") matches it; with ERRORS, that many errors, each as short (LINES at most,
+# 24 by default). With MUTATE, the project's sources are first copied to WORK and FROM replaced by TO.
 # cmake -DCOMPILER=<c++> -DCOMPILER_ID=GNU|Clang -DROOT=<source> -DSOURCE=<file> [-DDEFINES=...]
-#       [-DMUTATE=<file> -DFROM=<text> -DTO=<text>] [-DIN=<file>] -DAT=<text> -DSAYS=<regex;...> [-DERRORS=<n>]
+#       [-DMUTATE=<file> -DFROM=<text> -DTO=<text>] [-DIN=<file>] -DAT=<text> -DSAYS=<regex;...>
+#       [-DCALL=<regex>] [-DERRORS=<n>] [-DLINES=<n>]
 #       (no regular expression of SAYS can hold a semicolon)
 #       -DWORK=<dir> -P expect_build_error.cmake
 cmake_minimum_required(VERSION 3.25)
 set(most_lines 24)
+if(LINES)
+    set(most_lines ${LINES})
+endif()
 if(NOT ERRORS)
     set(ERRORS 1)
 endif()
@@ -58,14 +64,19 @@ string(REGEX MATCHALL "[^\n]*\n" output_lines "${output}")
 list(LENGTH output_lines count)
 set(errors 0)
 set(head "")
+set(call "")
 set(in_head TRUE)
 foreach(text IN LISTS output_lines)
     if(text MATCHES "error: ")
         math(EXPR errors "${errors} + 1")
+        if(COMPILER_ID STREQUAL "GNU" AND call STREQUAL "")
+            set(call "${text}")
+        endif()
     endif()
     if(in_head)
         string(APPEND head "${text}")
         if(COMPILER_ID STREQUAL "Clang" AND text MATCHES "note: in call to ")
+            set(call "${text}")
             set(in_head FALSE)
         endif()
     endif()
@@ -88,6 +99,9 @@ foreach(says IN LISTS SAYS)
         list(APPEND problems "its first lines do not say \"${says}\"")
     endif()
 endforeach()
+if(DEFINED CALL AND NOT CALL STREQUAL "" AND NOT call MATCHES "${CALL}")
+    list(APPEND problems "the failing call is not \"${CALL}\": ${call}")
+endif()
 string(REPLACE "<semicolon>" ";" head "${head}")
 if(problems)
     list(JOIN problems ", " problems)

@@ -304,10 +304,12 @@ void writeModel(const Framework& f, std::ostream& out) {
            "enum Colour { red, green, blue };\n\n";
     for (const Record& r : f.records()) {
         const std::string head = classHead(f, r);
-        out << "struct " << r.name << " {\n    static constexpr auto layout = record(" << head;
+        out << "struct " << r.name << " {\n    static constexpr auto layout = record(\"" << r.name << "\"";
+        if (!head.empty()) {
+            out << ", " << head;
+        }
         if (!r.members.empty()) {
-            out << (head.empty() ? "" : ", ");
-            out << "{\n";
+            out << ", {\n";
             for (const Member& m : r.members) {
                 out << "        " << (m.isStatic ? "staticMember<" : "member<") << modelType(f, m.type)
                     << ">(\"" << m.name << "\"),\n";
