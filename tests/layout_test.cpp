@@ -309,10 +309,10 @@ TEST(FrameworkRecords, EachIsNamedAsItIsDeclared) {
     text << file.rdbuf();
     const std::string source = text.str();
     const std::regex declaration(
-        R"re(struct (\w+) \{\s*(enum [^;]*;\s*)?static constexpr auto layout =\s*record\("(\w*)")re");
+        R"re(struct (\w+) \{\s*((enum|static constexpr bool) [^;]*;[^\n]*\s*)*static constexpr auto layout =\s*record\("(\w*)")re");
     std::size_t records = 0;
     for (std::sregex_iterator it(source.begin(), source.end(), declaration), end; it != end; ++it) {
-        EXPECT_EQ((*it)[3].str(), (*it)[1].str());
+        EXPECT_EQ((*it)[4].str(), (*it)[1].str());
         ++records;
     }
     std::size_t layouts = 0;
