@@ -40,9 +40,9 @@ constexpr bool firstMembersOnly() {
     return false;
 }
 template <typename R>
-constexpr Declared declared(const char* name) {
+constexpr Declared declared() {
     constexpr auto& layout = R::layout;
-    return {name,
+    return {layout.name,
             &tv::viewOf<R>,
             {layout.fields, layout.count},
             {layout.bases, layout.baseCount},
@@ -51,22 +51,22 @@ constexpr Declared declared(const char* name) {
             firstMembersOnly<R>()};
 }
 
-// Every record of layouts/records.h, by its name in the framework.
+// Every record of layouts/records.h.
 // clang-format off
 const Declared records[] = {
-    declared<tv::TPoint>("TPoint"),
-    declared<tv::TRect>("TRect"),
-    declared<tv::TObject>("TObject"),
-    declared<tv::TView>("TView"),
-    declared<tv::TFrame>("TFrame"),
-    declared<tv::TGroup>("TGroup"),
-    declared<tv::TEditor>("TEditor"),
-    declared<tv::TScroller>("TScroller"),
-    declared<tv::streambuf>("streambuf"),
-    declared<tv::TTextDevice>("TTextDevice"),
-    declared<tv::TTerminal>("TTerminal"),
-    declared<tv::MouseEventType>("MouseEventType"),
-    declared<tv::TDrawBuffer>("TDrawBuffer"),
+    declared<tv::TPoint>(),
+    declared<tv::TRect>(),
+    declared<tv::TObject>(),
+    declared<tv::TView>(),
+    declared<tv::TFrame>(),
+    declared<tv::TGroup>(),
+    declared<tv::TEditor>(),
+    declared<tv::TScroller>(),
+    declared<tv::streambuf>(),
+    declared<tv::TTextDevice>(),
+    declared<tv::TTerminal>(),
+    declared<tv::MouseEventType>(),
+    declared<tv::TDrawBuffer>(),
 };
 // clang-format on
 
