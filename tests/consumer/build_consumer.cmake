@@ -52,7 +52,7 @@ file(REMOVE_RECURSE "${WORK}")
 # How the consumer is configured for its machine: the host's compiler, or the README's cross build.
 set(machine "-DCMAKE_CXX_COMPILER=${CXX}")
 if(TOOLCHAIN)
-    cross_machine(machine)
+    cross_machine(machine "${CXX}")
     if(NOT machine)
         return()
     endif()

@@ -1,8 +1,8 @@
-# cross_machine(<variable>): sets <variable> to the arguments that configure a framework build for
-# the README's "Cross-compiling the framework": TOOLCHAIN, whose compiler is TARGET_CXX, with CXX for
-# the build machine; or to "" after saying SKIPPED, when TARGET_CXX is not installed outside CI.
-# Uses the caller's run() and WORK.
-function(cross_machine variable)
+# cross_machine(<variable> <host compiler>): sets <variable> to the arguments that configure a
+# framework build as the README's "Cross-compiling the framework" says: TOOLCHAIN, whose compiler is
+# TARGET_CXX, with <host compiler> for the build machine; or to "" after saying SKIPPED, when
+# TARGET_CXX is not installed outside CI. Uses the caller's run() and WORK.
+function(cross_machine variable host_compiler)
     set(${variable} "" PARENT_SCOPE)
     find_program(target_compiler "${TARGET_CXX}")
     if(NOT target_compiler)
@@ -27,7 +27,7 @@ function(cross_machine variable)
     endif()
     set(machine "${CMAKE_MATCH_1}")
     string(REPLACE "<target toolchain file>" "${TOOLCHAIN}" machine "${machine}")
-    string(REPLACE "<host compiler>" "${CXX}" machine "${machine}")
+    string(REPLACE "<host compiler>" "${host_compiler}" machine "${machine}")
     if(machine MATCHES "<")
         message(FATAL_ERROR "the README's cross build has a placeholder the test does not fill: ${machine}")
     endif()

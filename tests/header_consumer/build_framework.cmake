@@ -11,6 +11,7 @@
 # cmake -DMODE=package|subdirectory|fetchcontent|package_without_check -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler>
 #       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P build_framework.cmake
+cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/consumer/cross_machine.cmake")
 if(GENERATOR STREQUAL "Unix Makefiles")
     find_program(MAKE_PROGRAM NAMES make gmake)
@@ -79,7 +80,13 @@ file(REMOVE_RECURSE "${WORK}")
 set(machine "-DCMAKE_CXX_COMPILER=${CXX}")
 set(source "${ROOT}")
 if(TOOLCHAIN)
-    cross_machine(machine)
+    # The build machine's compiler, through a script that logs each run, where and when it starts
+    # and ends: gen-equates and its checker must never be built at once in the same directory.
+    set(compiles "${WORK}/compiles.log")
+    file(WRITE "${WORK}/logging/c++" "#!/bin/sh\necho \"start $(pwd)/ $*\" >>'${compiles}'\n"
+        "'${CXX}' \"$@\"\nstatus=$?\necho \"end $(pwd)/ $*\" >>'${compiles}'\nexit $status\n")
+    file(CHMOD "${WORK}/logging/c++" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    cross_machine(machine "${WORK}/logging/c++")
     if(NOT machine)
         return()
     endif()
@@ -143,6 +150,29 @@ if(TOOLCHAIN AND NOT MODE STREQUAL "package")
         "include/views.h:48: TView declares eventMask (2 bytes) after options; layouts/records.h:50 declares evMask there")
     replace("${records}" [[member<ushort>("evMask")]] [[member<ushort>("eventMask")]])
     quiet("records.h restored")
+
+    # Each of those builds built both programs; never a part of one while a part of the other.
+    file(STRINGS "${compiles}" runs)
+    set(generator 0)
+    set(checker 0)
+    set(parts "")
+    foreach(run IN LISTS runs)
+        if(run MATCHES "^(start|end) .*[ /](generator|checker)/")
+            set(part ${CMAKE_MATCH_2})
+            if(CMAKE_MATCH_1 STREQUAL "start")
+                math(EXPR ${part} "${${part}} + 1")
+                list(APPEND parts ${part})
+            else()
+                math(EXPR ${part} "${${part}} - 1")
+            endif()
+            if(generator GREATER 0 AND checker GREATER 0)
+                message(FATAL_ERROR "gen-equates and its checker were compiled at once for this machine:\n${run}")
+            endif()
+        endif()
+    endforeach()
+    if(NOT "generator" IN_LIST parts OR NOT "checker" IN_LIST parts)
+        message(FATAL_ERROR "${compiles} shows no compile of both gen-equates and its checker:\n${runs}")
+    endif()
 endif()
 
 if(MODE STREQUAL "subdirectory")
