@@ -69,17 +69,18 @@ function(_gen_equates_host_checker)
     get_target_property(source gen-equates-host SOURCE_DIR)
     get_target_property(binary gen-equates-host BINARY_DIR)
     set(host "${binary}/host")
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=CMAKE_TOOLCHAIN_FILE --unset=CXXFLAGS --unset=LDFLAGS
-            ${CMAKE_COMMAND} -S ${source} -B ${host} -DGEN_EQUATES_HEADER_CHECK=ON
+    # Its cache keeps the compiler and settings of the configure above.
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${source} -B ${host} -DGEN_EQUATES_HEADER_CHECK=ON
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
-        # Its first error alone, such as the missing libclang, as a native build says it.
-        if(output MATCHES "CMake Error at [^\n]*:\n((  [^\n]*\n)+)")
-            string(STRIP "${CMAKE_MATCH_1}" output)
-            string(REGEX REPLACE "\n +" " " output "${output}")
+        if(NOT output MATCHES "CMake Error at [^\n]*:\n((  [^\n]*\n)+)")
+            message(FATAL_ERROR "gen-equates: configuring its build for the build machine in ${host} "
+                "with the header check failed:\n${output}")
         endif()
-        message(FATAL_ERROR "${output}")
+        # Its error alone, such as the missing libclang, as a native build says it.
+        string(STRIP "${CMAKE_MATCH_1}" error)
+        string(REGEX REPLACE "\n +" " " error "${error}")
+        message(FATAL_ERROR "${error}")
     endif()
     include(${host}/gen-equates-host-checker.cmake)
     set_property(TARGET gen-equates::gen-equates-check-headers PROPERTY IMPORTED_GLOBAL TRUE)
