@@ -62,3 +62,40 @@ add_custom_target(gen-equates-host
     BYPRODUCTS ${files}
     COMMENT "${comment}"
     VERBATIM)
+
+# The first gen_equates_check_headers() call: the build for the build machine builds the checker
+# too, which it then runs. A build that never calls it searches for no libclang.
+function(_gen_equates_host_checker)
+    get_target_property(source gen-equates-host SOURCE_DIR)
+    get_target_property(binary gen-equates-host BINARY_DIR)
+    set(host "${binary}/host")
+    # Its cache keeps the compiler and settings of the configure above.
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${source} -B ${host} -DGEN_EQUATES_HEADER_CHECK=ON
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        if(NOT output MATCHES "CMake Error at [^\n]*:\n((  [^\n]*\n)+)")
+            message(FATAL_ERROR "gen-equates: configuring its build for the build machine in ${host} "
+                "with the header check failed:\n${output}")
+        endif()
+        # Its error alone, such as the missing libclang, as a native build says it.
+        string(STRIP "${CMAKE_MATCH_1}" error)
+        string(REGEX REPLACE "\n +" " " error "${error}")
+        message(FATAL_ERROR "${error}")
+    endif()
+    include(${host}/gen-equates-host-checker.cmake)
+    set_property(TARGET gen-equates::gen-equates-check-headers PROPERTY IMPORTED_GLOBAL TRUE)
+    get_target_property(file gen-equates::gen-equates-check-headers IMPORTED_LOCATION_RELEASE)
+    set(comment "Updating gen-equates' header check for the build machine")
+    if(CMAKE_GENERATOR MATCHES "Makefiles")
+        set(comment "")
+    endif()
+    # After gen-equates-host, so that two builds never run in ${host} at once; the checker is its
+    # byproduct, so that the check runs again when it changes.
+    add_custom_target(gen-equates-host-checker
+        COMMAND ${CMAKE_COMMAND} -DHOST=${host} -DTARGETS=gen-equates-check-headers -DPROGRAMS=${file}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake
+        BYPRODUCTS ${file}
+        COMMENT "${comment}"
+        VERBATIM)
+    add_dependencies(gen-equates-host-checker gen-equates-host)
+endfunction()

@@ -4,9 +4,15 @@
 # in the subdirectory mode, failing at configure with one plain line when libclang cannot be found,
 # while a build that does not ask for the check still configures.
 # With MODE package_without_check, the package is installed from a build without the checker, and
-# the framework's configure must say so.
+# the framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
+# whose programs this machine cannot run, as in tests/consumer: the checker must be built and run on
+# this machine, built from a copy of gen-equates' sources, whose declarations changed must fail the
+# check, and whose checker built without libclang must stop the configure with the native line.
 # cmake -DMODE=package|subdirectory|fetchcontent|package_without_check -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
-#       -DGENERATOR=<cmake generator> -DCXX=<compiler> -P build_framework.cmake
+#       -DGENERATOR=<cmake generator> -DCXX=<compiler>
+#       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P build_framework.cmake
+cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
+include("${ROOT}/tests/consumer/cross_machine.cmake")
 if(GENERATOR STREQUAL "Unix Makefiles")
     find_program(MAKE_PROGRAM NAMES make gmake)
     if(NOT MAKE_PROGRAM)
@@ -56,17 +62,39 @@ function(fails what line)
         message(FATAL_ERROR "${what}: the build did not fail with\n${line}\n(status ${status}):\n${output}")
     endif()
 endfunction()
-# change(<file> <from> <to>): replaces text in a header of the framework's copy.
-function(change file from to)
-    file(READ "${project}/include/${file}" text)
+# replace(<file> <from> <to>): replaces text in <file>.
+function(replace file from to)
+    file(READ "${file}" text)
     string(REPLACE "${from}" "${to}" changed "${text}")
     if(changed STREQUAL text)
         message(FATAL_ERROR "'${from}' is not in ${file}: the change no longer applies")
     endif()
-    file(WRITE "${project}/include/${file}" "${changed}")
+    file(WRITE "${file}" "${changed}")
+endfunction()
+# change(<file> <from> <to>): replaces text in a header of the framework's copy.
+function(change file from to)
+    replace("${project}/include/${file}" "${from}" "${to}")
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
+set(machine "-DCMAKE_CXX_COMPILER=${CXX}")
+set(source "${ROOT}")
+if(TOOLCHAIN)
+    # The build machine's compiler, through a script that logs each run, where and when it starts
+    # and ends: gen-equates and its checker must never be built at once in the same directory.
+    set(compiles "${WORK}/compiles.log")
+    file(WRITE "${WORK}/logging/c++" "#!/bin/sh\necho \"start $(pwd)/ $*\" >>'${compiles}'\n"
+        "'${CXX}' \"$@\"\nstatus=$?\necho \"end $(pwd)/ $*\" >>'${compiles}'\nexit $status\n")
+    file(CHMOD "${WORK}/logging/c++" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    cross_machine(machine "${WORK}/logging/c++")
+    if(NOT machine)
+        return()
+    endif()
+    set(source "${WORK}/gen-equates")  # a copy, whose declarations the test changes
+    file(MAKE_DIRECTORY "${source}")
+    file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" "${ROOT}/checker"
+        DESTINATION "${source}")
+endif()
 set(project "${WORK}/framework")
 set(build "${WORK}/build")
 file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" DESTINATION "${project}")
@@ -90,8 +118,11 @@ endif()
 if(MODE STREQUAL "package")
     run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
     list(APPEND args "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
+    if(TOOLCHAIN)
+        list(APPEND args ${machine})
+    endif()
 else()
-    list(APPEND args "-DGEN_EQUATES_SOURCE_DIR=${ROOT}" "-DCMAKE_CXX_COMPILER=${CXX}")
+    list(APPEND args "-DGEN_EQUATES_SOURCE_DIR=${source}" ${machine})
 endif()
 run("${CMAKE_COMMAND}" ${args} -B "${build}")
 
@@ -111,15 +142,56 @@ change(streams/streambuf.h "short unbuf_;" "int unbuf_;")
 quiet("the included header restored")
 not_rerun("a build with nothing changed since")
 
+if(TOOLCHAIN AND NOT MODE STREQUAL "package")
+    # Changed declarations: the build for this machine rebuilds the checker, and the check runs again.
+    set(records "${source}/layouts/records.h")
+    replace("${records}" [[member<ushort>("eventMask")]] [[member<ushort>("evMask")]])
+    fails("a member renamed in records.h"
+        "include/views.h:48: TView declares eventMask (2 bytes) after options; layouts/records.h:50 declares evMask there")
+    replace("${records}" [[member<ushort>("evMask")]] [[member<ushort>("eventMask")]])
+    quiet("records.h restored")
+
+    # Each of those builds built both programs; never a part of one while a part of the other.
+    file(STRINGS "${compiles}" runs)
+    set(generator 0)
+    set(checker 0)
+    set(parts "")
+    foreach(run IN LISTS runs)
+        if(run MATCHES "^(start|end) .*[ /](generator|checker)/")
+            set(part ${CMAKE_MATCH_2})
+            if(CMAKE_MATCH_1 STREQUAL "start")
+                math(EXPR ${part} "${${part}} + 1")
+                list(APPEND parts ${part})
+            else()
+                math(EXPR ${part} "${${part}} - 1")
+            endif()
+            if(generator GREATER 0 AND checker GREATER 0)
+                message(FATAL_ERROR "gen-equates and its checker were compiled at once for this machine:\n${run}")
+            endif()
+        endif()
+    endforeach()
+    if(NOT "generator" IN_LIST parts OR NOT "checker" IN_LIST parts)
+        message(FATAL_ERROR "${compiles} shows no compile of both gen-equates and its checker:\n${runs}")
+    endif()
+endif()
+
 if(MODE STREQUAL "subdirectory")
     set(nowhere -DCMAKE_FIND_ROOT_PATH=${WORK}/nowhere -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
         -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY)
+    if(TOOLCHAIN)
+        # The find root is the target's, which the build for this machine does not search: there,
+        # gen-equates' copy looks for a header that no libclang has.
+        replace("${source}/checker/CMakeLists.txt" "clang-c/Index.h" "clang-c/NoSuchIndex.h")
+        set(nowhere "")
+    endif()
     execute_process(COMMAND "${CMAKE_COMMAND}" ${args} -B "${WORK}/without_libclang" ${nowhere}
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     set(line "the header check needs libclang: install it (Debian package libclang-dev)")
     string(FIND "${output}" "\n  ${line}\n" at)
-    if(status EQUAL 0 OR at EQUAL -1)
-        message(FATAL_ERROR "without libclang, the configure did not fail with\n${line}\n:${output}")
+    string(REGEX MATCHALL "CMake Error" errors "${output}")
+    list(LENGTH errors errors)
+    if(status EQUAL 0 OR at EQUAL -1 OR NOT errors EQUAL 1)
+        message(FATAL_ERROR "without libclang, the configure did not fail with the one error\n${line}\n:${output}")
     endif()
     run("${CMAKE_COMMAND}" ${args} -B "${WORK}/without_the_check" ${nowhere} -DCHECK_HEADERS=OFF)
 endif()
