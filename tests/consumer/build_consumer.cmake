@@ -13,25 +13,8 @@
 include("${ROOT}/tests/assembler/nasm.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/cross_machine.cmake")
-if(GENERATOR STREQUAL "Unix Makefiles")
-    find_program(MAKE_PROGRAM NAMES make gmake)
-    if(NOT MAKE_PROGRAM)
-        if(DEFINED ENV{CI})
-            message(FATAL_ERROR "make is not installed, and CI must build with Makefiles (Debian package make)")
-        endif()
-        message("SKIPPED: make is not installed (Debian package make)")
-        return()
-    endif()
-endif()
-
-# run(<command...>): runs it, fails the test if it fails, and leaves what it printed in `output`.
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGN} failed:\n${output}")
-    endif()
-    set(output "${output}" PARENT_SCOPE)
-endfunction()
+include("${ROOT}/tests/consumer/framework_build.cmake")
+skip_without_make("${GENERATOR}")
 
 # build(<what> <expected report or "">): builds the consumer; the write step must have reported
 # exactly the expected line about the include file, or nothing.

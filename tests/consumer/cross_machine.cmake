@@ -1,7 +1,7 @@
 # cross_machine(<variable> <host compiler>): sets <variable> to the arguments that configure a
 # framework build as the README's "Cross-compiling the framework" says: TOOLCHAIN, whose compiler is
 # TARGET_CXX, with <host compiler> for the build machine; or to "" after saying SKIPPED, when
-# TARGET_CXX is not installed outside CI. Uses the caller's run() and WORK.
+# TARGET_CXX is not installed outside CI. Uses run() of framework_build.cmake, and WORK.
 function(cross_machine variable host_compiler)
     set(${variable} "" PARENT_SCOPE)
     find_program(target_compiler "${TARGET_CXX}")

@@ -13,28 +13,13 @@
 #       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P build_framework.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/consumer/cross_machine.cmake")
+include("${ROOT}/tests/consumer/framework_build.cmake")
+skip_without_make("${GENERATOR}")
 if(GENERATOR STREQUAL "Unix Makefiles")
-    find_program(MAKE_PROGRAM NAMES make gmake)
-    if(NOT MAKE_PROGRAM)
-        if(DEFINED ENV{CI})
-            message(FATAL_ERROR "make is not installed, and CI must build with Makefiles (Debian package make)")
-        endif()
-        message("SKIPPED: make is not installed (Debian package make)")
-        return()
-    endif()
     set(verbose VERBOSE=1)
 else()
     set(verbose -v)
 endif()
-
-# run(<command...>): runs it, fails the test if it fails, and leaves what it printed in `output`.
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGN} failed:\n${output}")
-    endif()
-    set(output "${output}" PARENT_SCOPE)
-endfunction()
 
 # quiet(<what>): a build that must pass and in which the check says nothing.
 function(quiet what)
