@@ -9,14 +9,16 @@ set(include "${WORK}/equates.inc")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-# The previous file: the golden one with TViewOwner's value edited.
+# The previous file: the golden one with TViewOwner's value edited, a 0 put after it.
 file(READ "${GOLDEN}" golden HEX)
 file(STRINGS "${GOLDEN}" rows)
-list(TRANSFORM rows REPLACE "^(TViewOwner +equ) 26$" "\\1 27")
+file(STRINGS "${GOLDEN}" owner REGEX "^TViewOwner ")
+string(REGEX REPLACE ".* " "" owner "${owner}")
+list(TRANSFORM rows REPLACE "^(TViewOwner +equ [0-9]+)$" "\\10")
 list(JOIN rows "\r\n" previous)
 file(WRITE "${WORK}/previous.inc" "${previous}\r\n")
 list(LENGTH rows equates)
-set(expected "-- equates.inc: TViewOwner 27 -> 26 (1 of ${equates} moved)")
+set(expected "-- equates.inc: TViewOwner ${owner}0 -> ${owner} (1 of ${equates} moved)")
 
 # Starts the runs and a reader together, and waits for the runs; each run's report and exit status
 # go to files of their own.

@@ -79,7 +79,7 @@ endfunction()
 traced_write("a first write" 1)
 traced_write("a run with the same bytes" 0)
 file(STRINGS "${GOLDEN}" rows)
-list(TRANSFORM rows REPLACE "^(TViewOwner +equ) 26$" "\\1 27")
+list(TRANSFORM rows REPLACE "^(TViewOwner +equ [0-9]+)$" "\\10")  # another value
 list(JOIN rows "\r\n" previous)
 file(WRITE "${include}" "${previous}\r\n")
 traced_write("a file replaced" 1)

@@ -118,9 +118,11 @@ function(moved_rows variable count)
     set(${variable}_entries "${entries}" PARENT_SCOPE)
 endfunction()
 
+# An edited value: a 0 put after TViewOwner's.
+value_of(TViewOwner owner)
 set(edited "${rows}")
-list(TRANSFORM edited REPLACE "^(TViewOwner +equ) 26$" "\\1 27")
-previous_file("one value edited" "-- equates.inc: TViewOwner 27 -> 26 (1 of ${equates} moved)" ${edited})
+list(TRANSFORM edited REPLACE "^(TViewOwner +equ [0-9]+)$" "\\10")
+previous_file("one value edited" "-- equates.inc: TViewOwner ${owner}0 -> ${owner} (1 of ${equates} moved)" ${edited})
 
 set(older "${rows}")
 list(FILTER older EXCLUDE REGEX "^TGroupLast ")
@@ -134,7 +136,7 @@ set(older "${edited}")
 list(FILTER older EXCLUDE REGEX "^(TPointY|TGroupLast) ")
 value_of(TPointY point_y)
 previous_file("a move and two additions"
-    "-- equates.inc: TViewOwner 27 -> 26, TPointY added (${point_y}), TGroupLast added (${last}) (1 of ${equates} moved, 2 added)"
+    "-- equates.inc: TViewOwner ${owner}0 -> ${owner}, TPointY added (${point_y}), TGroupLast added (${last}) (1 of ${equates} moved, 2 added)"
     ${older})
 
 # Eight changes are all named; from nine on, the first eight are, and the rest are counted.
