@@ -422,9 +422,10 @@ void compareMember(const Declared& declared, const Member& member, const tv::Fie
     } else if (*member.width.bytes != field.width) {
         differences.push_back(here + " as " + member.type + " (" + bytes(*member.width.bytes) + "); " +
                               there + " declares it " + bytes(field.width));
-    } else if (member.width.record != nullptr && member.width.record->view != field.record) {
-        differences.push_back(here + " as " + member.type + "; " + there + " declares it a " +
-                              nameOf(field.record));
+    } else if ((member.width.record != nullptr ? member.width.record->view : nullptr) != field.record) {
+        // As wide, but a record where records.h has another type, or the other way round.
+        differences.push_back(here + " as " + member.type + "; " + there + " declares it " +
+                              (field.record != nullptr ? "a " + nameOf(field.record) : "of no record type"));
     }
 }
 
