@@ -33,10 +33,11 @@ struct TwoWide {
 };
 static_assert(sameSize<sizeOf<TwoWide>, 12>, "TwoWide must be 12 bytes");
 #elif MISTAKE == 4
+// The name declared again is not the first, which a report of the first member would name.
 struct Twice {
     static constexpr auto layout = record("Twice", {
-                                                       member<int>("x"),
                                                        member<char>("y"),
+                                                       member<int>("x"),
                                                        member<int>("x"),
                                                    });
 };
