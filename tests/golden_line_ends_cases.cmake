@@ -15,6 +15,7 @@ foreach(case IN LISTS cases)
     file(WRITE "${WORK}/${name}.inc" "${bytes}")
     execute_process(COMMAND "${CMAKE_COMMAND}" "-DGOLDEN=${WORK}/${name}.inc" -P "${CHECK}"
         RESULT_VARIABLE status ERROR_VARIABLE said)
+    string(REGEX REPLACE "[ \n]+" " " said "${said}")  # as CMake wraps a long path's message
     if(expected STREQUAL "" AND NOT status EQUAL 0)
         message(FATAL_ERROR "${name}: a file whose lines all end in CR LF was refused:\n${said}")
     elseif(NOT expected STREQUAL "" AND (status EQUAL 0 OR NOT said MATCHES "${expected}"))
