@@ -183,14 +183,7 @@ foreach(file IN LISTS files)
 endforeach()
 
 # A real change moves the equates, the build names them, and what includes them is rebuilt.
-file(READ "${source}/layouts/records.h" records)
-string(REPLACE [[member<TView*>("next"),
-        member<TPoint>("size"),]] [[member<TPoint>("size"),
-        member<TView*>("next"),]] moved "${records}")
-if(moved STREQUAL records)
-    message(FATAL_ERROR "the layout change no longer applies to records.h")
-endif()
-file(WRITE "${source}/layouts/records.h" "${moved}")
+swap_next_and_size("${source}")
 if(MODE STREQUAL "package")
     reinstall()
 endif()

@@ -1,5 +1,5 @@
-# Shared by the scripts that build a framework against gen-equates: running a command, and skipping
-# a Makefiles build where make is missing (in CI, failing it instead).
+# Shared by the scripts that build a framework against gen-equates: running a command, skipping a
+# Makefiles build where make is missing (in CI, failing it instead), and a change that moves equates.
 
 # run(<command...>): runs it, fails the test if it fails, and leaves what it printed in `output`.
 function(run)
@@ -23,3 +23,17 @@ macro(skip_without_make generator)
         endif()
     endif()
 endmacro()
+
+# swap_next_and_size(<gen-equates source>): TView's next and size change places in the copy's
+# records.h, which moves four equates: TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6 and
+# TFrameSizeX 6 -> 2.
+function(swap_next_and_size source)
+    file(READ "${source}/layouts/records.h" records)
+    string(REPLACE [[member<TView*>("next"),
+        member<TPoint>("size"),]] [[member<TPoint>("size"),
+        member<TView*>("next"),]] moved "${records}")
+    if(moved STREQUAL records)
+        message(FATAL_ERROR "the layout change no longer applies to records.h")
+    endif()
+    file(WRITE "${source}/layouts/records.h" "${moved}")
+endfunction()

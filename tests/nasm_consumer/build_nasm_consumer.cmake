@@ -82,14 +82,7 @@ run(touch "${source}/layouts/records.h")
 build("a touched layout, the same include file" "")
 
 file(SHA256 "${build}/CMakeFiles/views.dir/views.asm.o" before)
-file(READ "${source}/layouts/records.h" records)
-string(REPLACE [[member<TView*>("next"),
-        member<TPoint>("size"),]] [[member<TPoint>("size"),
-        member<TView*>("next"),]] moved "${records}")
-if(moved STREQUAL records)
-    message(FATAL_ERROR "the layout change no longer applies to records.h")
-endif()
-file(WRITE "${source}/layouts/records.h" "${moved}")
+swap_next_and_size("${source}")
 file(STRINGS "${GOLDEN}" rows)
 list(LENGTH rows equates)
 build("a moved member"
