@@ -5,13 +5,7 @@
 # build machine whatever the framework's pointer size.
 # cmake -DROOT=<source> -DBUILD=<this build> -DPOINTER_SIZE=<its CMAKE_SIZEOF_VOID_P> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -P consumer_settings.cmake
-function(run what)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${what}: '${ARGN}' failed:\n${output}")
-    endif()
-    set(output "${output}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/framework_build.cmake")
 file(REMOVE_RECURSE "${WORK}")
 
 set(tested "${WORK}/with_tests")
@@ -20,9 +14,9 @@ project(framework LANGUAGES NONE)
 include(CTest)
 add_subdirectory([[${ROOT}]] gen-equates)
 ")
-run("a subdirectory build with BUILD_TESTING=ON" "${CMAKE_COMMAND}" -S "${tested}" -B "${tested}/build"
+run("${CMAKE_COMMAND}" -S "${tested}" -B "${tested}/build"
     -G "${GENERATOR}" -DBUILD_TESTING=ON)
-run("listing its tests" "${CMAKE_CTEST_COMMAND}" --test-dir "${tested}/build" -N)
+run("${CMAKE_CTEST_COMMAND}" --test-dir "${tested}/build" -N)
 if(NOT output MATCHES "\nTotal Tests: 0\n")
     message(FATAL_ERROR "a subdirectory build with BUILD_TESTING=ON got gen-equates' tests:\n${output}")
 endif()
@@ -32,12 +26,12 @@ if(POINTER_SIZE EQUAL 8)
 else()
     set(other_size 8)
 endif()
-run("installing" "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
+run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
 set(sized "${WORK}/pointer_size")
 file(WRITE "${sized}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
 project(framework LANGUAGES NONE)
 set(CMAKE_SIZEOF_VOID_P ${other_size})  # as a compiler for ${other_size}-byte pointers sets it
 find_package(gen-equates 1 REQUIRED)
 ")
-run("a build with ${other_size}-byte pointers finding the package" "${CMAKE_COMMAND}" -S "${sized}"
+run("${CMAKE_COMMAND}" -S "${sized}"
     -B "${sized}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")

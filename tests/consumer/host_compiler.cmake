@@ -4,10 +4,9 @@
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DMAKE_PROGRAM=<its tool>
 #       -DCXX=<compiler> -DTOOLCHAIN=<toolchain file> -P host_compiler.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
-file(READ "${ROOT}/README.md" readme)
-string(FIND "${readme}" "## Cross-compiling the framework" at)
-string(SUBSTRING "${readme}" ${at} -1 readme)
-if(at EQUAL -1 OR NOT readme MATCHES "\nWithout such a compiler[^\n]*\n\n```\n([^\n]*)\n```")
+include("${CMAKE_CURRENT_LIST_DIR}/cross_machine.cmake")
+cross_section(readme)
+if(NOT readme MATCHES "\nWithout such a compiler[^\n]*\n\n```\n([^\n]*)\n```")
     message(FATAL_ERROR "the README's \"Cross-compiling the framework\" shows no configure error")
 endif()
 set(error "${CMAKE_MATCH_1}")
