@@ -1,6 +1,8 @@
 # In a cross build that includes this project, builds it again for the build machine, in <its binary
 # dir>/host, and imports the programs that build exports as gen-equates::<name>, for the build to run.
 
+include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
+
 # The options of this project that the build for the build machine takes over.
 set(gen_equates_host_options GEN_EQUATES_STRICT GEN_EQUATES_SANITIZE GEN_EQUATES_STATIC)
 
@@ -49,10 +51,7 @@ foreach(program IN LISTS programs)
     list(APPEND files ${file})
 endforeach()
 
-set(comment "Updating gen-equates for the build machine")
-if(CMAKE_GENERATOR MATCHES "Makefiles")
-    set(comment "")  # make would print it on every build
-endif()
+_gen_equates_step_comment(comment "Updating gen-equates for the build machine")
 # Runs the host build on every build: it knows its own sources. The programs are its byproducts, so
 # that what runs them runs again when they change; gen_equates_include() makes its target wait for
 # this one.
@@ -85,10 +84,7 @@ function(_gen_equates_host_checker)
     include(${host}/gen-equates-host-checker.cmake)
     set_property(TARGET gen-equates::gen-equates-check-headers PROPERTY IMPORTED_GLOBAL TRUE)
     get_target_property(file gen-equates::gen-equates-check-headers IMPORTED_LOCATION_RELEASE)
-    set(comment "Updating gen-equates' header check for the build machine")
-    if(CMAKE_GENERATOR MATCHES "Makefiles")
-        set(comment "")
-    endif()
+    _gen_equates_step_comment(comment "Updating gen-equates' header check for the build machine")
     # After gen-equates-host, so that two builds never run in ${host} at once; the checker is its
     # byproduct, so that the check runs again when it changes.
     add_custom_target(gen-equates-host-checker
