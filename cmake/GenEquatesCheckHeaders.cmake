@@ -4,6 +4,9 @@
 # records or view flags differ from the declarations gen-equates is built from. It runs again only
 # when a header, a file it includes, or the checker (and so the declarations) changes. Relative
 # paths are taken from the calling directory's source directory, and the differences name them so.
+# The checker is the package's gen-equates::gen-equates-check-headers, or one that a build of
+# gen-equates from source adds with _gen_equates_add_checker() at the first call
+# (GenEquatesBuildChecker.cmake, or GenEquatesHost.cmake in a cross build).
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 
@@ -13,16 +16,11 @@ function(gen_equates_check_headers target)
         message(FATAL_ERROR "gen_equates_check_headers(<target> HEADERS <file>... "
             "[INCLUDE_DIRECTORIES <dir>...] [DEFINITIONS <name>[=<value>]...])")
     endif()
-    if(TARGET gen-equates::gen-equates-check-headers)
-        # the package's, or built by an earlier call
-    elseif(TARGET gen-equates-host)
-        _gen_equates_host_checker()  # a cross build's, built for the build machine (GenEquatesHost.cmake)
-    else()
-        get_property(checker_dirs GLOBAL PROPERTY GEN_EQUATES_CHECKER_DIRS)
-        if(NOT checker_dirs)
+    if(NOT TARGET gen-equates::gen-equates-check-headers)
+        if(NOT COMMAND _gen_equates_add_checker)
             message(FATAL_ERROR "this gen-equates was installed without GEN_EQUATES_HEADER_CHECK=ON")
         endif()
-        add_subdirectory(${checker_dirs})
+        _gen_equates_add_checker()
     endif()
     get_target_property(program gen-equates::gen-equates-check-headers ALIASED_TARGET)
     if(NOT program)
@@ -54,7 +52,4 @@ function(gen_equates_check_headers target)
         COMMENT "${comment}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${stamp}")
-    if(TARGET gen-equates-host-checker)
-        add_dependencies(${target} gen-equates-host-checker)
-    endif()
 endfunction()

@@ -1,5 +1,6 @@
 # In a cross build that includes this project, builds it again for the build machine, in <its binary
-# dir>/host, and imports the programs that build exports as gen-equates::<name>, for the build to run.
+# dir>/host, and imports the programs that build exports as gen-equates::<name>, for the build to run;
+# defines _gen_equates_add_checker(), which does the same for the header checker at its first use.
 
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 
@@ -53,18 +54,21 @@ endforeach()
 
 _gen_equates_step_comment(comment "Updating gen-equates for the build machine")
 # Runs the host build on every build: it knows its own sources. The programs are its byproducts, so
-# that what runs them runs again when they change; gen_equates_include() makes its target wait for
-# this one.
+# that what runs them runs again when they change, and their imported targets depend on it, so that
+# what runs them waits for it.
 add_custom_target(gen-equates-host
     COMMAND ${CMAKE_COMMAND} -DHOST=${host} "-DTARGETS=${targets}" "-DPROGRAMS=${files}"
         -P ${CMAKE_CURRENT_LIST_DIR}/build_host.cmake
     BYPRODUCTS ${files}
     COMMENT "${comment}"
     VERBATIM)
+foreach(program IN LISTS programs)
+    add_dependencies(${program} gen-equates-host)
+endforeach()
 
 # The first gen_equates_check_headers() call: the build for the build machine builds the checker
 # too, which it then runs. A build that never calls it searches for no libclang.
-function(_gen_equates_host_checker)
+function(_gen_equates_add_checker)
     get_target_property(source gen-equates-host SOURCE_DIR)
     get_target_property(binary gen-equates-host BINARY_DIR)
     set(host "${binary}/host")
@@ -94,4 +98,5 @@ function(_gen_equates_host_checker)
         COMMENT "${comment}"
         VERBATIM)
     add_dependencies(gen-equates-host-checker gen-equates-host)
+    add_dependencies(gen-equates::gen-equates-check-headers gen-equates-host-checker)
 endfunction()

@@ -39,8 +39,5 @@ function(gen_equates_include target file)
         COMMENT "${comment}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${file}")
-    if(TARGET gen-equates-host)
-        add_dependencies(${target} gen-equates-host)  # a cross build's gen-equates, built for the build machine
-    endif()
     _gen_equates_assembled_by(${target} "${file}" ${arg_ASSEMBLED_BY})
 endfunction()
