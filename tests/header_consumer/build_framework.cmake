@@ -2,7 +2,8 @@
 # build checks its headers: quiet when they agree and not run again when nothing changed; failing,
 # with the check's line, on a changed header and on a changed file that one of them includes; and,
 # in the subdirectory mode, failing at configure with one plain line when libclang cannot be found,
-# while a build that does not ask for the check still configures.
+# while a build that does not ask for the check still configures; natively, libclang comes through
+# Clang's CMake package wherever that was found, and by the checker's own search without it.
 # With MODE package_without_check, the package is installed from a build without the checker, and
 # the framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
 # whose programs this machine cannot run, as in tests/consumer: the checker must be built and run on
@@ -162,7 +163,7 @@ endif()
 
 if(MODE STREQUAL "subdirectory")
     set(nowhere -DCMAKE_FIND_ROOT_PATH=${WORK}/nowhere -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
-        -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY)
+        -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY)
     if(TOOLCHAIN)
         # The find root is the target's, which the build for this machine does not search: there,
         # gen-equates' copy looks for a header that no libclang has.
@@ -179,4 +180,23 @@ if(MODE STREQUAL "subdirectory")
         message(FATAL_ERROR "without libclang, the configure did not fail with the one error\n${line}\n:${output}")
     endif()
     run("${CMAKE_COMMAND}" ${args} -B "${WORK}/without_the_check" ${nowhere} -DCHECK_HEADERS=OFF)
+
+    if(NOT TOOLCHAIN)
+        # cache_entry(<build> <name> <variable>): the value <build>'s cache gives <name>, or "".
+        function(cache_entry build name variable)
+            file(STRINGS "${build}/CMakeCache.txt" entry REGEX "^${name}:[A-Z]+=")
+            string(REGEX REPLACE "^[^=]*=" "" entry "${entry}")
+            set(${variable} "${entry}" PARENT_SCOPE)
+        endfunction()
+        cache_entry("${build}" Clang_DIR clang_package)
+        cache_entry("${build}" GEN_EQUATES_LIBCLANG_LIBRARY searched)
+        if(clang_package AND NOT clang_package MATCHES "NOTFOUND$" AND searched)
+            message(FATAL_ERROR "Clang's CMake package was found in ${clang_package}, but the checker searched for libclang: ${searched}")
+        endif()
+        run("${CMAKE_COMMAND}" ${args} -B "${WORK}/searched" -DCMAKE_DISABLE_FIND_PACKAGE_LLVM=ON)
+        cache_entry("${WORK}/searched" GEN_EQUATES_LIBCLANG_LIBRARY searched)
+        if(NOT EXISTS "${searched}")
+            message(FATAL_ERROR "without Clang's CMake package, the checker's search found no libclang: '${searched}'")
+        endif()
+    endif()
 endif()
