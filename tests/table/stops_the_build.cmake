@@ -50,9 +50,9 @@ function(line_of text occurrence variable)
     message(FATAL_ERROR "'${text}' is not ${occurrence} times in ${table}")
 endfunction()
 
-# build(<what> <lines after TGroupLast's row>): builds with those lines added to the table, or with
-# the table as it is for ""; leaves the build's status and output.
-function(build what added)
+# build(<lines after TGroupLast's row>): builds with those lines added to the table, or with the
+# table as it is for ""; leaves the build's status and output.
+function(build added)
     set(text "${original}")
     if(NOT added STREQUAL "")
         string(REPLACE "${last_row}" "${last_row}\n${added}" text "${original}")
@@ -68,7 +68,7 @@ function(build what added)
 endfunction()
 # builds(<what> <lines after TGroupLast's row>): a build that passes.
 function(builds what added)
-    build("${what}" "${added}")
+    build("${added}")
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${what}: the build failed:\n${output}")
     endif()
@@ -83,7 +83,7 @@ function(stops_the_build what row expected)
     if(ARGC GREATER 3)
         string(REPLACE "@row@" "${row}" added "${ARGV3}")
     endif()
-    build("${what}" "${added}")
+    build("${added}")
     line_of("${last_row}" 1 first)
     if(row STREQUAL last_row)
         line_of("${last_row}" 2 line)
