@@ -38,14 +38,23 @@ function(_gen_equates_reassemble target file extensions)
         if(source MATCHES [[\$<]])
             continue()  # a generator expression, such as another library's objects
         endif()
-        # A relative name is of the target's directory: CMake takes the file in its source directory,
-        # or else the one in its binary directory, where generated sources are. A file of the source
-        # directory that CMake does not know as the source is not it (the output of a custom command
-        # of the same name is), and naming it by the one path or the other settles which it is.
+        # A relative name is of the target's directory. CMake takes the file in its source directory,
+        # unless a source of that name in the binary directory is known (the output of a custom
+        # command there), and otherwise the one in the binary directory, where generated sources are.
+        # A source whose directory CMake has not settled yet is settled by the first query that names
+        # it with one, hence the order of the queries.
         if(NOT IS_ABSOLUTE "${source}")
-            set(in_source_dir "")
+            set(in_source_dir NO)
             if(EXISTS "${source_dir}/${source}")
-                get_source_file_property(in_source_dir "${source_dir}/${source}" TARGET_DIRECTORY ${target} LOCATION)
+                get_source_file_property(known "${source_dir}/${source}" TARGET_DIRECTORY ${target} GENERATED)
+                if(known STREQUAL "NOTFOUND")
+                    get_source_file_property(known "${binary_dir}/${source}" TARGET_DIRECTORY ${target} GENERATED)
+                    if(known STREQUAL "NOTFOUND")
+                        set(in_source_dir YES)
+                    endif()
+                else()
+                    set(in_source_dir YES)
+                endif()
             endif()
             if(in_source_dir)
                 set(source "${source_dir}/${source}")
