@@ -42,8 +42,9 @@ constexpr std::uint32_t noLayoutRule() {
         return tooWide;
     } else {
         static_assert(noRule<T>,
-                      "no layout rule for this type: only char, uchar, int, ushort, "
-                      "enumerations, pointers, records and arrays of them");
+                      "no layout rule for this type: only the target's scalars (char, short, int, long, "
+                      "signed or unsigned, float, double, long double), enumerations, pointers, records "
+                      "and arrays of them");
         return noRuleWidth;
     }
 }
@@ -51,22 +52,35 @@ template <typename T>
 struct Width {
     static constexpr std::uint32_t value = noLayoutRule<T>();
 };
-template <>
-struct Width<char> {
-    static constexpr std::uint32_t value = 1;
+// The target's scalars, with a 16-bit compiler's widths.
+template <std::uint32_t bytes>
+struct Scalar {
+    static constexpr std::uint32_t value = bytes;
 };
 template <>
-struct Width<uchar> {
-    static constexpr std::uint32_t value = 1;
-};
+struct Width<char> : Scalar<1> {};
 template <>
-struct Width<int> {
-    static constexpr std::uint32_t value = 2;  // int is 16-bit
-};
+struct Width<signed char> : Scalar<1> {};
 template <>
-struct Width<ushort> {
-    static constexpr std::uint32_t value = 2;
-};
+struct Width<uchar> : Scalar<1> {};
+template <>
+struct Width<short> : Scalar<2> {};
+template <>
+struct Width<ushort> : Scalar<2> {};
+template <>
+struct Width<int> : Scalar<2> {};  // int is 16-bit
+template <>
+struct Width<unsigned> : Scalar<2> {};
+template <>
+struct Width<long> : Scalar<4> {};
+template <>
+struct Width<unsigned long> : Scalar<4> {};
+template <>
+struct Width<float> : Scalar<4> {};
+template <>
+struct Width<double> : Scalar<8> {};
+template <>
+struct Width<long double> : Scalar<10> {};  // the 8087's 80-bit extended format
 template <IsEnum T>
 struct Width<T> {
     static constexpr std::uint32_t value = 2;  // every enumeration is 16-bit

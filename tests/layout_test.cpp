@@ -111,6 +111,35 @@ TEST(LayoutRules, MembersFollowEachOtherWithoutPadding) {
     EXPECT_EQ(sizeOf<Widths>, 23);
 }
 
+// The scalars whose widths on the 16-bit target are not those of the host.
+struct Scalars {
+    static constexpr auto layout = record("Scalars", {
+                                                         member<signed char>("sc"),
+                                                         member<short>("s"),
+                                                         member<unsigned>("u"),
+                                                         member<long>("l"),
+                                                         member<unsigned long>("ul"),
+                                                         member<float>("f"),
+                                                         member<double>("d"),
+                                                         member<long double>("ld"),
+                                                         member<long double[2]>("lds"),
+                                                         member<uchar>("end"),
+                                                     });
+};
+
+TEST(LayoutRules, ScalarsTakeTheTargetsWidths) {
+    EXPECT_EQ(offsetOf<Scalars>("s"), 1);
+    EXPECT_EQ(offsetOf<Scalars>("u"), 3);
+    EXPECT_EQ(offsetOf<Scalars>("l"), 5);
+    EXPECT_EQ(offsetOf<Scalars>("ul"), 9);
+    EXPECT_EQ(offsetOf<Scalars>("f"), 13);
+    EXPECT_EQ(offsetOf<Scalars>("d"), 17);
+    EXPECT_EQ(offsetOf<Scalars>("ld"), 25);
+    EXPECT_EQ(offsetOf<Scalars>("lds"), 35);
+    EXPECT_EQ(offsetOf<Scalars>("end"), 55);
+    EXPECT_EQ(sizeOf<Scalars>, 56);
+}
+
 TEST(LayoutRules, AddingOrMovingAMemberMovesWhatFollows) {
     EXPECT_EQ(offsetOf<Plain>("second"), 2);
     EXPECT_EQ(offsetOf<Added>("second"), 3);  // a one-byte member makes what follows odd
