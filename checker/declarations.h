@@ -1,0 +1,55 @@
+// The declarations gen-equates is built from, as the header check compares them with the headers:
+// the records of layouts/records.h and the flags of layouts/flags.h.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layouts/layout.h"
+
+namespace checker {
+
+// A place in a file, named as an editor opens it.
+struct Place {
+    std::string file;  // as the user gave it, or as libclang found it through the include directories
+    unsigned line = 0;
+    unsigned column = 0;
+};
+
+struct DeclaredRecord {
+    const char* name;
+    const tv::RecordView* view;
+    std::span<const tv::Field> fields;
+    std::span<const tv::BasePart> bases;
+    std::uint32_t size;
+    bool hasVirtualFunctions;
+    bool firstMembersOnly;  // the rest of the record is not declared, so not compared
+};
+
+struct DeclaredFlag {
+    const char* name;
+    tv::ushort value;
+};
+
+struct Declarations {
+    std::span<const DeclaredRecord> records;
+    std::span<const DeclaredFlag> flags;
+    std::string recordsFile;  // as the differences name it
+    std::string flagsFile;
+
+    [[nodiscard]] const DeclaredRecord* named(std::string_view name) const;
+    [[nodiscard]] std::string nameOf(const tv::RecordView* view) const;
+    // Where layouts/records.h declares a record, or one of its members; where flags.h declares a flag.
+    [[nodiscard]] Place placeOf(std::string_view record, std::string_view member = {}) const;
+    [[nodiscard]] Place placeOf(const DeclaredFlag& flag) const;
+    // The records of records.h that the list lacks, which the check would not compare.
+    [[nodiscard]] std::vector<std::string> unlisted() const;
+};
+
+// The declarations gen-equates is built from.
+const Declarations& frameworkDeclarations();
+
+}  // namespace checker

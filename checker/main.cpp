@@ -1,0 +1,116 @@
+// gen-equates-check-headers: reads the framework's headers with libclang and prints one line for
+// each way in which their records and view flags differ from layouts/, from which gen-equates is built.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checker/compare.h"
+#include "checker/declarations.h"
+#include "checker/read_headers.h"
+
+namespace {
+
+struct Arguments {
+    std::vector<std::string> options;  // for the front end: -I and -D
+    std::vector<std::string> headers;
+    std::string stamp;  // written when the headers agree
+    std::string depfile;
+};
+
+std::optional<Arguments> parseArguments(std::span<char*> args) {
+    Arguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if ((arg == "--stamp" || arg == "--depfile") && i + 1 < args.size()) {
+            (arg == "--stamp" ? parsed.stamp : parsed.depfile) = args[++i];
+        } else if (arg.starts_with("-I") || arg.starts_with("-D")) {
+            parsed.options.emplace_back(arg);
+        } else if (arg.starts_with("-")) {
+            return std::nullopt;
+        } else {
+            parsed.headers.emplace_back(arg);
+        }
+    }
+    if (parsed.headers.empty() || (!parsed.depfile.empty() && parsed.stamp.empty())) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+// A depfile in Make's syntax: the stamp depends on every file the headers included.
+bool writeDepfile(const std::string& depfile, const std::string& stamp,
+                  const std::vector<std::string>& files) {
+    auto escaped = [](const std::string& path) {
+        std::string out;
+        for (const char c : std::filesystem::absolute(path).lexically_normal().generic_string()) {
+            out += c == ' ' || c == '#' ? std::string("\\") + c
+                   : c == '$'           ? std::string("$$")
+                                        : std::string(1, c);
+        }
+        return out;
+    };
+    std::ofstream out(depfile, std::ios::binary);
+    out << escaped(stamp) << ":";
+    for (const std::string& file : files) {
+        out << " \\\n  " << escaped(file);
+    }
+    out << "\n";
+    return static_cast<bool>(out.flush());
+}
+
+// 0 when the headers agree with the declarations; 1, with what differs on standard error, if not.
+int check(const Arguments& arguments) {
+    for (const std::string& header : arguments.headers) {
+        if (!std::filesystem::is_regular_file(header)) {
+            std::fprintf(stderr, "%s: no such file\n", header.c_str());
+            return 1;
+        }
+    }
+    const checker::Declarations& declarations = checker::frameworkDeclarations();
+    const checker::Reading reading = checker::readHeaders(arguments.headers, arguments.options, declarations);
+    if (reading.failure) {
+        std::fprintf(stderr, "%s\n", reading.failure->c_str());
+        return 1;
+    }
+    int status = 0;
+    for (const std::string& unlisted : declarations.unlisted()) {
+        std::fprintf(stderr, "%s\n", unlisted.c_str());
+        status = 1;
+    }
+    for (const checker::Difference& difference : checker::compare(reading.headers, declarations)) {
+        std::fprintf(stderr, "%s:%u: %s\n", difference.place.file.c_str(), difference.place.line,
+                     difference.says.c_str());
+        status = 1;
+    }
+    if (status == 0 && !arguments.depfile.empty() &&
+        !writeDepfile(arguments.depfile, arguments.stamp, reading.included)) {
+        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.depfile.c_str());
+        status = 1;
+    }
+    if (status == 0 && !arguments.stamp.empty() &&
+        !std::ofstream(arguments.stamp, std::ios::binary).flush()) {
+        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.stamp.c_str());
+        status = 1;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Arguments> arguments =
+        parseArguments(std::span<char*>(argv, static_cast<std::size_t>(argc)).subspan(1));
+    if (!arguments) {
+        std::fputs(
+            "usage: gen-equates-check-headers [-I<dir>]... [-D<name>[=<value>]]... [--stamp <file> "
+            "[--depfile <file>]] <header>...\n",
+            stderr);
+        return 2;
+    }
+    return check(*arguments);
+}
