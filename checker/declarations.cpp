@@ -49,21 +49,8 @@ const DeclaredRecord records[] = {
 };
 // clang-format on
 
-// Every flag of layouts/flags.h.
-constexpr DeclaredFlag flags[] = {
-    {"sfVisible", tv::sfVisible},       {"sfCursorVis", tv::sfCursorVis},
-    {"sfCursorIns", tv::sfCursorIns},   {"sfShadow", tv::sfShadow},
-    {"sfActive", tv::sfActive},         {"sfSelected", tv::sfSelected},
-    {"sfFocused", tv::sfFocused},       {"sfDragging", tv::sfDragging},
-    {"sfDisabled", tv::sfDisabled},     {"sfModal", tv::sfModal},
-    {"sfDefault", tv::sfDefault},       {"sfExposed", tv::sfExposed},
-    {"ofSelectable", tv::ofSelectable}, {"ofTopSelect", tv::ofTopSelect},
-    {"ofFirstClick", tv::ofFirstClick}, {"ofFramed", tv::ofFramed},
-    {"ofPreProcess", tv::ofPreProcess}, {"ofPostProcess", tv::ofPostProcess},
-    {"ofBuffered", tv::ofBuffered},     {"ofTileable", tv::ofTileable},
-    {"ofCenterX", tv::ofCenterX},       {"ofCenterY", tv::ofCenterY},
-    {"ofCentered", tv::ofCentered},     {"ofValidate", tv::ofValidate},
-};
+// Every flag of layouts/flag_list.h.
+const std::span<const tv::Flag> flags = tv::allFlags;
 
 std::vector<std::string_view> linesOf(const char* text) {
     std::vector<std::string_view> lines;
@@ -110,15 +97,7 @@ Place Declarations::placeOf(std::string_view record, std::string_view member) co
 }
 
 Place Declarations::placeOf(const DeclaredFlag& flag) const {
-    static const std::vector<std::string_view> lines = linesOf(flagsText);
-    std::string declaration = " ";
-    declaration += flag.name;
-    declaration += " = ";
-    std::size_t i = 0;
-    while (i < lines.size() && lines[i].find(declaration) == std::string_view::npos) {
-        ++i;
-    }
-    return {flagsFile, static_cast<unsigned>(i + 1), 1};
+    return {flagsFile, flag.line, 1};
 }
 
 std::vector<std::string> Declarations::unlisted() const {
@@ -138,7 +117,7 @@ std::vector<std::string> Declarations::unlisted() const {
 }
 
 const Declarations& frameworkDeclarations() {
-    static const Declarations declarations{records, flags, "layouts/records.h", "layouts/flags.h"};
+    static const Declarations declarations{records, flags, "layouts/records.h", "layouts/flag_list.h"};
     return declarations;
 }
 

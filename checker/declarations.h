@@ -1,5 +1,5 @@
 // The declarations gen-equates is built from, as the header check compares them with the headers:
-// the records of layouts/records.h and the flags of layouts/flags.h.
+// the records of layouts/records.h and the flags of layouts/flag_list.h.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "layouts/layout.h"
+#include "layouts/flags.h"
 
 namespace checker {
 
@@ -29,10 +29,7 @@ struct DeclaredRecord {
     bool firstMembersOnly;  // the rest of the record is not declared, so not compared
 };
 
-struct DeclaredFlag {
-    const char* name;
-    tv::ushort value;
-};
+using DeclaredFlag = tv::Flag;
 
 struct Declarations {
     std::span<const DeclaredRecord> records;
