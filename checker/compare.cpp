@@ -57,7 +57,7 @@ public:
         std::vector<std::string> ours;
         std::ranges::transform(declared.bases, std::back_inserter(ours),
                                [&](const tv::BasePart& base) { return declarations_.nameOf(base.record); });
-        const std::string there = cited(declarations_.placeOf(declared.name));
+        const std::string there = cited(declarations_.placeOf(declared));
         if (theirs != ours) {
             say(header.bases.empty() ? header.place : header.bases[0].place,
                 declared.name +
@@ -115,7 +115,7 @@ private:
     // A member both declare: static or not, and its width.
     void compareMember(const DeclaredRecord& declared, const Member& member, const tv::Field& field) {
         const std::string here = std::string(declared.name) + " declares " + member.name;
-        const std::string there = cited(declarations_.placeOf(declared.name, field.name));
+        const std::string there = cited(declarations_.placeOf(field));
         if (member.isStatic != field.isStatic) {
             say(member.place,
                 here + (member.isStatic ? " static" : " as a data member (" + declaredWidth(member) + ")") +
@@ -198,7 +198,7 @@ private:
                 }
                 say(members.theirs[i].place, std::string(record) + " declares " + members.theirNames[i] +
                                                  " " + position(members.theirNames, i) + "; " +
-                                                 cited(declarations_.placeOf(record, members.ours[j].name)) +
+                                                 cited(declarations_.placeOf(members.ours[j])) +
                                                  " declares it " + position(members.ourNames, j));
                 compareMember(*members.header.declared, members.theirs[i], members.ours[j]);
                 members.theirGap[i] = members.ourGap[j] = -1;
@@ -229,7 +229,7 @@ private:
                                declaredWidth(members.theirs[i]) + ") " + position(members.theirNames, i) +
                                "; ";
             if (k < removed.size()) {
-                says += cited(declarations_.placeOf(record, members.ours[removed[k]].name)) + " declares " +
+                says += cited(declarations_.placeOf(members.ours[removed[k]])) + " declares " +
                         std::string(members.ourNames[removed[k]]) + " there";
             } else if (next < members.ourLinedUp.size()) {
                 says += "layouts/records.h declares " +
@@ -245,7 +245,7 @@ private:
                                      ? members.theirs[members.theirLinedUp[next]].place
                                      : members.header.place;
             say(place, std::string(record) + " declares no " + std::string(members.ourNames[j]) + "; " +
-                           cited(declarations_.placeOf(record, members.ours[j].name)) + " declares it " +
+                           cited(declarations_.placeOf(members.ours[j])) + " declares it " +
                            position(members.ourNames, j));
         }
     }
@@ -262,7 +262,7 @@ std::vector<Difference> compare(const Headers& headers, const Declarations& decl
         const auto header = std::ranges::find_if(
             headers.records, [&](const HeaderRecord& record) { return record.declared == &declared; });
         if (header == headers.records.end()) {
-            comparison.say(declarations.placeOf(declared.name),
+            comparison.say(declarations.placeOf(declared),
                            std::string("the headers define no class or struct ") + declared.name);
             continue;
         }

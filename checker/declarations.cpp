@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "checker/declarations_text.h"
 #include "layouts/flags.h"
 #include "layouts/records.h"
 
@@ -27,41 +26,17 @@ constexpr DeclaredRecord declared() {
             {layout.bases, layout.baseCount},
             tv::sizeOf<R>,
             layout.hasVirtualFunctions,
-            firstMembersOnly<R>()};
+            firstMembersOnly<R>(),
+            layout.line};
 }
 
-// Every record of layouts/records.h.
-// clang-format off
+// Every record of layouts/records.h, as checker/list_records.cmake finds them there.
 const DeclaredRecord records[] = {
-    declared<tv::TPoint>(),
-    declared<tv::TRect>(),
-    declared<tv::TObject>(),
-    declared<tv::TView>(),
-    declared<tv::TFrame>(),
-    declared<tv::TGroup>(),
-    declared<tv::TEditor>(),
-    declared<tv::TScroller>(),
-    declared<tv::streambuf>(),
-    declared<tv::TTextDevice>(),
-    declared<tv::TTerminal>(),
-    declared<tv::MouseEventType>(),
-    declared<tv::TDrawBuffer>(),
+#include "records.inc"
 };
-// clang-format on
 
 // Every flag of layouts/flag_list.h.
 const std::span<const tv::Flag> flags = tv::allFlags;
-
-std::vector<std::string_view> linesOf(const char* text) {
-    std::vector<std::string_view> lines;
-    std::string_view rest = text;
-    for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
-        lines.push_back(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
-    }
-    lines.push_back(rest);
-    return lines;
-}
 
 }  // namespace
 
@@ -77,43 +52,16 @@ std::string Declarations::nameOf(const tv::RecordView* view) const {
     return found != records.end() ? found->name : "a record the check does not list";
 }
 
-Place Declarations::placeOf(std::string_view record, std::string_view member) const {
-    static const std::vector<std::string_view> lines = linesOf(recordsText);
-    const std::string head = "struct " + std::string(record) + " {";
-    std::string quoted = "(\"";  // appended: g++ 12 warns falsely about "(\"" + std::string
-    quoted += member;
-    quoted += "\")";
-    std::size_t i = 0;
-    while (i < lines.size() && !lines[i].starts_with(head)) {
-        ++i;
-    }
-    for (std::size_t j = i; !member.empty() && j < lines.size() && !lines[j].starts_with("};"); ++j) {
-        if (lines[j].find(quoted) != std::string_view::npos) {
-            i = j;
-            break;
-        }
-    }
-    return {recordsFile, static_cast<unsigned>(i + 1), 1};
+Place Declarations::placeOf(const DeclaredRecord& record) const {
+    return {recordsFile, record.line, 1};
+}
+
+Place Declarations::placeOf(const tv::Field& field) const {
+    return {recordsFile, field.line, 1};
 }
 
 Place Declarations::placeOf(const DeclaredFlag& flag) const {
     return {flagsFile, flag.line, 1};
-}
-
-std::vector<std::string> Declarations::unlisted() const {
-    std::vector<std::string> missing;
-    const std::vector<std::string_view> lines = linesOf(recordsText);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        if (line.starts_with("struct ") && line.ends_with(" {") &&
-            named(line.substr(7, line.size() - 9)) == nullptr) {
-            missing.push_back(
-                "layouts/records.h:" + std::to_string(i + 1) + ": " +
-                std::string(line.substr(7, line.size() - 9)) +
-                " is not in the records of checker/declarations.cpp, so the check cannot compare it");
-        }
-    }
-    return missing;
 }
 
 const Declarations& frameworkDeclarations() {

@@ -27,6 +27,7 @@ struct DeclaredRecord {
     std::uint32_t size;
     bool hasVirtualFunctions;
     bool firstMembersOnly;  // the rest of the record is not declared, so not compared
+    std::uint32_t line;     // where records.h declares it
 };
 
 using DeclaredFlag = tv::Flag;
@@ -39,11 +40,10 @@ struct Declarations {
 
     [[nodiscard]] const DeclaredRecord* named(std::string_view name) const;
     [[nodiscard]] std::string nameOf(const tv::RecordView* view) const;
-    // Where layouts/records.h declares a record, or one of its members; where flags.h declares a flag.
-    [[nodiscard]] Place placeOf(std::string_view record, std::string_view member = {}) const;
+    // Where layouts/records.h declares a record or a member, and flag_list.h a flag.
+    [[nodiscard]] Place placeOf(const DeclaredRecord& record) const;
+    [[nodiscard]] Place placeOf(const tv::Field& field) const;
     [[nodiscard]] Place placeOf(const DeclaredFlag& flag) const;
-    // The records of records.h that the list lacks, which the check would not compare.
-    [[nodiscard]] std::vector<std::string> unlisted() const;
 };
 
 // The declarations gen-equates is built from.

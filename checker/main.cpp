@@ -78,10 +78,6 @@ int check(const Arguments& arguments) {
         return 1;
     }
     int status = 0;
-    for (const std::string& unlisted : declarations.unlisted()) {
-        std::fprintf(stderr, "%s\n", unlisted.c_str());
-        status = 1;
-    }
     for (const checker::Difference& difference : checker::compare(reading.headers, declarations)) {
         std::fprintf(stderr, "%s:%u: %s\n", difference.place.file.c_str(), difference.place.line,
                      difference.says.c_str());
