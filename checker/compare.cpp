@@ -1,5 +1,5 @@
 // The comparison: each record of layouts/records.h with the header's class of that name, member by
-// member, and each flag of layouts/flags.h with the header's constant, by value.
+// member, and each flag of layouts/flag_list.h with the header's constant, by value.
 #include "checker/compare.h"
 
 #include <algorithm>
@@ -40,14 +40,51 @@ std::string declaredWidth(const Member& member) {
         return "static";
     }
     if (!member.width) {
-        return "a " + member.type + ", which no layout rule covers";
+        return member.type + ", which no layout rule covers";
     }
     return bytes(*member.width);
 }
 
 class Comparison {
 public:
-    explicit Comparison(const Declarations& declarations) : declarations_(declarations) {}
+    Comparison(const Declarations& declarations, const std::string& scope)
+        : declarations_(declarations), inScope_(scope.empty() ? "" : " in namespace " + scope) {}
+
+    void compareRecord(const DeclaredRecord& declared, const HeaderRecord* header) {
+        if (header == nullptr) {
+            say(declarations_.placeOf(declared),
+                std::string("the headers define no class or struct ") + declared.name + inScope_);
+            return;
+        }
+        if (header->alignment > 1) {
+            say(header->place,
+                std::string(declared.name) + " is aligned to " + bytes(header->alignment) +
+                    " by #pragma pack or an alignment attribute; the target packs every record to "
+                    "the byte");
+        }
+        compareBases(*header);
+        compareVirtualFunctions(*header);
+        compareMembers(*header);
+    }
+
+    void compareFlag(const DeclaredFlag& declared, const HeaderFlag& flag) {
+        const std::string there = cited(declarations_.placeOf(declared));
+        if (!flag.defined) {
+            say(declarations_.placeOf(declared),
+                std::string("the headers define no constant ") + declared.name + inScope_);
+        } else if (!flag.value) {
+            say(flag.place, std::string(declared.name) + " is not an integer constant; " + there +
+                                " declares it " + hex(declared.value));
+        } else if (*flag.value != declared.value) {
+            say(flag.place, std::string(declared.name) + " is " + hex(*flag.value) + "; " + there +
+                                " declares it " + hex(declared.value));
+        }
+    }
+
+    std::vector<Difference> differences() && { return std::move(differences_); }
+
+private:
+    void say(const Place& place, std::string says) { differences_.push_back({place, std::move(says)}); }
 
     void compareBases(const HeaderRecord& header) {
         const DeclaredRecord& declared = *header.declared;
@@ -57,23 +94,41 @@ public:
         std::vector<std::string> ours;
         std::ranges::transform(declared.bases, std::back_inserter(ours),
                                [&](const tv::BasePart& base) { return declarations_.nameOf(base.record); });
-        const std::string there = cited(declarations_.placeOf(declared));
         if (theirs != ours) {
             say(header.bases.empty() ? header.place : header.bases[0].place,
                 declared.name +
                     (theirs.empty() ? std::string(" has no bases") : " derives from " + joined(theirs)) +
-                    "; " + there + " " +
+                    "; " + cited(declarations_.placeOf(declared)) + " " +
                     (ours.empty() ? "declares it without bases" : "derives it from " + joined(ours)));
         }
-        if (!declared.bases.empty()) {
-            return;  // a derived record has the virtual-table pointers of its base parts
+        for (const Base& base : header.bases) {
+            if (base.isVirtual) {
+                say(base.place, std::string(declared.name) + " derives from " + base.name +
+                                    " as a virtual base, which no layout rule covers");
+            }
         }
-        if (!header.virtualFunction.empty() && !declared.hasVirtualFunctions) {
+    }
+
+    // A record without bases has a virtual-table pointer exactly when it declares a virtual
+    // function; a derived record uses those of its base parts, so its bases must have them.
+    void compareVirtualFunctions(const HeaderRecord& header) {
+        const DeclaredRecord& declared = *header.declared;
+        const std::string there = cited(declarations_.placeOf(declared));
+        if (!header.bases.empty()) {
+            if (!header.virtualFunction.empty() && !header.basesHaveVirtualFunctions) {
+                say(header.virtualPlace,
+                    std::string(declared.name) + " declares a virtual member function, " +
+                        header.virtualFunction +
+                        ", where its bases declare none, so it has a virtual-table pointer of "
+                        "its own, which no layout rule covers");
+            }
+        } else if (declared.bases.empty() && !header.virtualFunction.empty() &&
+                   !declared.hasVirtualFunctions) {
             say(header.virtualPlace, std::string(declared.name) + " declares a virtual member function, " +
                                          header.virtualFunction +
                                          ", so it begins with a virtual-table pointer; " + there +
                                          " declares it without virtualFunctions");
-        } else if (header.virtualFunction.empty() && declared.hasVirtualFunctions) {
+        } else if (declared.bases.empty() && header.virtualFunction.empty() && declared.hasVirtualFunctions) {
             say(header.place,
                 std::string(declared.name) +
                     " declares no virtual member function, so it has no virtual-table pointer; " + there +
@@ -93,25 +148,6 @@ public:
         }
     }
 
-    void compareFlag(const DeclaredFlag& declared, const HeaderFlag& flag) {
-        const std::string there = cited(declarations_.placeOf(declared));
-        if (!flag.declared) {
-            say(declarations_.placeOf(declared),
-                std::string("the headers declare no constant ") + declared.name);
-        } else if (!flag.value) {
-            say(flag.place, std::string(declared.name) + " is not an integer constant; " + there +
-                                " declares it " + hex(declared.value));
-        } else if (*flag.value != declared.value) {
-            say(flag.place, std::string(declared.name) + " is " + hex(*flag.value) + "; " + there +
-                                " declares it " + hex(declared.value));
-        }
-    }
-
-    void say(const Place& place, std::string says) { differences_.push_back({place, std::move(says)}); }
-
-    std::vector<Difference> differences() && { return std::move(differences_); }
-
-private:
     // A member both declare: static or not, and its width.
     void compareMember(const DeclaredRecord& declared, const Member& member, const tv::Field& field) {
         const std::string here = std::string(declared.name) + " declares " + member.name;
@@ -124,7 +160,7 @@ private:
         } else if (member.isStatic) {
             return;  // takes no space, whatever its type
         } else if (!member.width) {
-            say(member.place, here + " as " + member.type + ", a type no layout rule covers");
+            say(member.place, here + " as " + member.type + ", which no layout rule covers");
         } else if (*member.width != field.width) {
             say(member.place, here + " as " + member.type + " (" + bytes(*member.width) + "); " + there +
                                   " declares it " + bytes(field.width));
@@ -151,9 +187,34 @@ private:
         std::vector<long> ourGap;
     };
 
-    static Members lineUp(const HeaderRecord& header) {
+    // The header's members that records.h can declare: an anonymous union or struct is a difference
+    // of its own, and a static member takes no space, so one that records.h does not list is none.
+    std::vector<Member> comparable(const HeaderRecord& header) {
         const DeclaredRecord& declared = *header.declared;
-        Members members{header, header.members, declared.fields, {}, {}, {}, {}, {}, {}};
+        std::vector<Member> members;
+        for (std::size_t i = 0; i < header.members.size(); ++i) {
+            const Member& member = header.members[i];
+            const bool listed = std::ranges::any_of(
+                declared.fields, [&](const tv::Field& field) { return member.name == field.name; });
+            if (member.name.empty() &&
+                !(declared.firstMembersOnly && members.size() >= declared.fields.size())) {
+                say(member.place,
+                    std::string(declared.name) + " declares " + member.type + " " +
+                        (i == 0 ? "as its first member" : "after " + nameOf(header.members[i - 1])) +
+                        ", which no layout rule covers");
+            } else if (!member.name.empty() && (listed || !member.isStatic)) {
+                members.push_back(member);
+            }
+        }
+        return members;
+    }
+    static std::string nameOf(const Member& member) {
+        return member.name.empty() ? member.type : member.name;
+    }
+
+    Members lineUp(const HeaderRecord& header) {
+        const DeclaredRecord& declared = *header.declared;
+        Members members{header, comparable(header), declared.fields, {}, {}, {}, {}, {}, {}};
         if (declared.firstMembersOnly && members.theirs.size() > members.ours.size()) {
             members.theirs.resize(members.ours.size());
         }
@@ -209,7 +270,7 @@ private:
     // What is left in one gap: a member of the header there and one of layouts/records.h make a
     // rename; one more of the header's was added, one more of records.h's removed.
     void reportGap(const Members& members, long gap) {
-        const char* record = members.header.declared->name;
+        const DeclaredRecord& declared = *members.header.declared;
         std::vector<std::size_t> added;
         std::vector<std::size_t> removed;
         for (std::size_t i = 0; i < members.theirs.size(); ++i) {
@@ -225,17 +286,20 @@ private:
         const auto next = static_cast<std::size_t>(gap);  // the lined-up member after the gap
         for (std::size_t k = 0; k < added.size(); ++k) {
             const std::size_t i = added[k];
-            std::string says = std::string(record) + " declares " + members.theirNames[i] + " (" +
+            std::string says = std::string(declared.name) + " declares " + members.theirNames[i] + " (" +
                                declaredWidth(members.theirs[i]) + ") " + position(members.theirNames, i) +
                                "; ";
             if (k < removed.size()) {
                 says += cited(declarations_.placeOf(members.ours[removed[k]])) + " declares " +
                         std::string(members.ourNames[removed[k]]) + " there";
             } else if (next < members.ourLinedUp.size()) {
-                says += "layouts/records.h declares " +
-                        std::string(members.ourNames[members.ourLinedUp[next]]) + " there";
+                const tv::Field& there = members.ours[members.ourLinedUp[next]];
+                says += cited(declarations_.placeOf(there)) + " declares " + there.name + " there";
+            } else if (!members.ours.empty()) {
+                says += cited(declarations_.placeOf(members.ours.back())) + " declares nothing after " +
+                        members.ours.back().name;
             } else {
-                says += "layouts/records.h declares nothing there";
+                says += cited(declarations_.placeOf(declared)) + " declares no members";
             }
             say(members.theirs[i].place, says);
         }
@@ -244,30 +308,25 @@ private:
             const Place& place = next < members.theirLinedUp.size()
                                      ? members.theirs[members.theirLinedUp[next]].place
                                      : members.header.place;
-            say(place, std::string(record) + " declares no " + std::string(members.ourNames[j]) + "; " +
-                           cited(declarations_.placeOf(members.ours[j])) + " declares it " +
+            say(place, std::string(declared.name) + " declares no " + std::string(members.ourNames[j]) +
+                           "; " + cited(declarations_.placeOf(members.ours[j])) + " declares it " +
                            position(members.ourNames, j));
         }
     }
 
     const Declarations& declarations_;
+    std::string inScope_;
     std::vector<Difference> differences_;
 };
 
 }  // namespace
 
 std::vector<Difference> compare(const Headers& headers, const Declarations& declarations) {
-    Comparison comparison(declarations);
+    Comparison comparison(declarations, headers.scope);
     for (const DeclaredRecord& declared : declarations.records) {
         const auto header = std::ranges::find_if(
             headers.records, [&](const HeaderRecord& record) { return record.declared == &declared; });
-        if (header == headers.records.end()) {
-            comparison.say(declarations.placeOf(declared),
-                           std::string("the headers define no class or struct ") + declared.name);
-            continue;
-        }
-        comparison.compareBases(*header);
-        comparison.compareMembers(*header);
+        comparison.compareRecord(declared, header != headers.records.end() ? &*header : nullptr);
     }
     for (std::size_t i = 0; i < declarations.flags.size(); ++i) {
         comparison.compareFlag(declarations.flags[i], headers.flags[i]);

@@ -1,4 +1,4 @@
-// The list of the declarations gen-equates is built from, and where records.h and flags.h declare each.
+// The list of the declarations gen-equates is built from, and where records.h and flag_list.h declare each.
 #include "checker/declarations.h"
 
 #include <algorithm>
@@ -9,26 +9,6 @@
 
 namespace checker {
 namespace {
-
-template <typename R>
-constexpr bool firstMembersOnly() {
-    if constexpr (requires { R::firstMembersOnly; }) {
-        return R::firstMembersOnly;
-    }
-    return false;
-}
-template <typename R>
-constexpr DeclaredRecord declared() {
-    constexpr auto& layout = R::layout;
-    return {layout.name,
-            &tv::viewOf<R>,
-            {layout.fields, layout.count},
-            {layout.bases, layout.baseCount},
-            tv::sizeOf<R>,
-            layout.hasVirtualFunctions,
-            firstMembersOnly<R>(),
-            layout.line};
-}
 
 // Every record of layouts/records.h, as checker/list_records.cmake finds them there.
 const DeclaredRecord records[] = {
@@ -64,9 +44,8 @@ Place Declarations::placeOf(const DeclaredFlag& flag) const {
     return {flagsFile, flag.line, 1};
 }
 
-const Declarations& frameworkDeclarations() {
-    static const Declarations declarations{records, flags, "layouts/records.h", "layouts/flag_list.h"};
-    return declarations;
+Declarations frameworkDeclarations(const std::string& root) {
+    return {records, flags, root + "/layouts/records.h", root + "/layouts/flag_list.h"};
 }
 
 }  // namespace checker

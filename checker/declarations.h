@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "layouts/flags.h"
 
@@ -30,13 +29,34 @@ struct DeclaredRecord {
     std::uint32_t line;     // where records.h declares it
 };
 
+// A record as records.h declares it.
+template <typename R>
+constexpr bool firstMembersOnly() {
+    if constexpr (requires { R::firstMembersOnly; }) {
+        return R::firstMembersOnly;
+    }
+    return false;
+}
+template <typename R>
+constexpr DeclaredRecord declared() {
+    constexpr auto& layout = R::layout;
+    return {layout.name,
+            &tv::viewOf<R>,
+            {layout.fields, layout.count},
+            {layout.bases, layout.baseCount},
+            tv::sizeOf<R>,
+            layout.hasVirtualFunctions,
+            firstMembersOnly<R>(),
+            layout.line};
+}
+
 using DeclaredFlag = tv::Flag;
 
 struct Declarations {
     std::span<const DeclaredRecord> records;
     std::span<const DeclaredFlag> flags;
-    std::string recordsFile;  // as the differences name it
-    std::string flagsFile;
+    std::string recordsFile;  // the path of layouts/records.h that the differences cite
+    std::string flagsFile;    // of layouts/flag_list.h
 
     [[nodiscard]] const DeclaredRecord* named(std::string_view name) const;
     [[nodiscard]] std::string nameOf(const tv::RecordView* view) const;
@@ -46,7 +66,7 @@ struct Declarations {
     [[nodiscard]] Place placeOf(const DeclaredFlag& flag) const;
 };
 
-// The declarations gen-equates is built from.
-const Declarations& frameworkDeclarations();
+// The declarations gen-equates is built from, cited in the copy of layouts/ in the directory given.
+Declarations frameworkDeclarations(const std::string& root);
 
 }  // namespace checker

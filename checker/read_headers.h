@@ -16,8 +16,9 @@ struct Reading {
     std::vector<std::string> included;  // every file the headers included, for the depfile
 };
 
-// options: the front end's -I and -D.
+// The headers as given (relative to the directory the check runs in, or absolute), the front
+// end's -I and -D, and the framework's namespace ("tv", "a::b", or "" for the global one).
 Reading readHeaders(const std::vector<std::string>& headers, const std::vector<std::string>& options,
-                    const Declarations& declarations);
+                    const std::string& scope, const Declarations& declarations);
 
 }  // namespace checker
