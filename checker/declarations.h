@@ -38,7 +38,7 @@ constexpr bool firstMembersOnly() {
     return false;
 }
 template <typename R>
-constexpr DeclaredRecord declared() {
+constexpr DeclaredRecord declarationOf() {
     constexpr auto& layout = R::layout;
     return {layout.name,
             &tv::viewOf<R>,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,32 +14,31 @@
 
 namespace {
 
-using checker::Base;
 using checker::DeclaredRecord;
 using checker::Difference;
-using checker::HeaderRecord;
 using checker::Headers;
 using checker::Member;
 using checker::Place;
 
-// A root with a virtual-table pointer, a record derived from it, and one declared in part.
+// A root with a virtual-table pointer, a record derived from it, and one declared in part, each
+// as if records.h declared it at the lines given.
 struct Root {
-    static constexpr auto layout = tv::record("Root", tv::virtualFunctions, {tv::member<int>("count")});
+    static constexpr auto layout =
+        tv::record("Root", tv::virtualFunctions, {tv::member<int>("count", 21)}, 20);
 };
 struct Leaf {
-    static constexpr auto layout = tv::record("Leaf", tv::bases<Root>,
-                                              {
-                                                  tv::member<tv::uchar>("tag"),
-                                                  tv::staticMember<int>("shared"),
-                                                  tv::member<int>("last"),
-                                              });
+    static constexpr auto layout = tv::record(
+        "Leaf", tv::bases<Root>,
+        {tv::member<tv::uchar>("tag", 31), tv::staticMember<int>("shared", 32), tv::member<int>("last", 33)},
+        30);
 };
 struct Part {
+    // cppcheck-suppress unusedStructMember ; read by checker::declarationOf
     static constexpr bool firstMembersOnly = true;
-    static constexpr auto layout = tv::record("Part", {tv::member<int>("first")});
+    static constexpr auto layout = tv::record("Part", {tv::member<int>("first", 41)}, 40);
 };
-const DeclaredRecord records[] = {checker::declared<Root>(), checker::declared<Leaf>(),
-                                  checker::declared<Part>()};
+const DeclaredRecord records[] = {checker::declarationOf<Root>(), checker::declarationOf<Leaf>(),
+                                  checker::declarationOf<Part>()};
 const tv::Flag flags[] = {{"sfOne", 0x0001, 7}};
 const checker::Declarations declarations{records, flags, "records.h", "flag_list.h"};
 
@@ -74,17 +74,16 @@ Headers agreeing() {
     return headers;
 }
 
-std::vector<std::string> lines(const std::vector<Difference>& differences) {
-    std::vector<std::string> said;
-    for (const Difference& difference : differences) {
-        said.push_back(difference.place.file + ":" + std::to_string(difference.place.line) + ": " +
-                       difference.says);
-    }
-    return said;
+std::vector<std::string> said(const std::vector<Difference>& differences) {
+    std::vector<std::string> lines;
+    std::ranges::transform(differences, std::back_inserter(lines), [](const Difference& difference) {
+        return difference.place.file + ":" + std::to_string(difference.place.line) + ": " + difference.says;
+    });
+    return lines;
 }
 
 TEST(Comparison, AgreeingHeadersHaveNoDifference) {
-    EXPECT_EQ(lines(checker::compare(agreeing(), declarations)), std::vector<std::string>{});
+    EXPECT_EQ(said(checker::compare(agreeing(), declarations)), std::vector<std::string>{});
 }
 
 // Each change to the agreeing headers, and what the comparison says of it.
@@ -141,7 +140,7 @@ TEST(Comparison, WhatTheLayoutRulesCannotExpressIsADifference) {
         {"a root without virtual functions",
          [](Headers& h) { h.records[0].virtualFunction.clear(); },
          {"fw.h:1: Root declares no virtual member function, so it has no virtual-table pointer; "
-          "records.h:26 "
+          "records.h:20 "
           "declares it with virtualFunctions"}},
         {"a member past those of a record declared in part",
          [](Headers& h) { h.records[2].members.push_back(without("", "an anonymous struct", 23)); },
@@ -151,7 +150,7 @@ TEST(Comparison, WhatTheLayoutRulesCannotExpressIsADifference) {
          {"fw.h:14: Leaf declares more (2 bytes) after last; records.h:33 declares nothing after last"}},
         {"a record that the headers do not define",
          [](Headers& h) { h.records.erase(h.records.begin() + 2); },
-         {"records.h:38: the headers define no class or struct Part"}},
+         {"records.h:40: the headers define no class or struct Part"}},
         {"a flag of another value",
          [](Headers& h) { h.flags[0].value = 0x0002; },
          {"fw.h:30: sfOne is 0x0002; flag_list.h:7 declares it 0x0001"}},
@@ -168,7 +167,7 @@ TEST(Comparison, WhatTheLayoutRulesCannotExpressIsADifference) {
     for (const Case& c : cases) {
         Headers headers = agreeing();
         c.change(headers);
-        EXPECT_EQ(lines(checker::compare(headers, declarations)), c.says) << c.what;
+        EXPECT_EQ(said(checker::compare(headers, declarations)), c.says) << c.what;
     }
 }
 
@@ -181,6 +180,11 @@ std::vector<std::string> linesOf(const std::string& path) {
     return lines;
 }
 
+// Whether line (from 1) of a file's text holds the words.
+bool says(const std::vector<std::string>& text, unsigned line, const std::string& words) {
+    return line >= 1 && line <= text.size() && text[line - 1].find(words) != std::string::npos;
+}
+
 // Every record that records.h declares, each at the line of its record() call and each member at
 // its own line.
 TEST(Declarations, EveryRecordOfRecordsHAtItsLines) {
@@ -190,14 +194,11 @@ TEST(Declarations, EveryRecordOfRecordsHAtItsLines) {
         return line.find("static constexpr auto layout =") != std::string::npos;
     });
     EXPECT_EQ(std::ssize(ours.records), layouts);
-    auto says = [&](unsigned line, const std::string& words) {
-        return line >= 1 && line <= text.size() && text[line - 1].find(words) != std::string::npos;
-    };
     for (const DeclaredRecord& record : ours.records) {
-        EXPECT_TRUE(says(ours.placeOf(record).line, "record(\"" + std::string(record.name) + "\""))
+        EXPECT_TRUE(says(text, ours.placeOf(record).line, "record(\"" + std::string(record.name) + "\""))
             << record.name << " at line " << record.line;
         for (const tv::Field& field : record.fields) {
-            EXPECT_TRUE(says(ours.placeOf(field).line, "(\"" + std::string(field.name) + "\")"))
+            EXPECT_TRUE(says(text, ours.placeOf(field).line, "(\"" + std::string(field.name) + "\")"))
                 << record.name << "::" << field.name << " at line " << field.line;
         }
     }
