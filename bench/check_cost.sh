@@ -16,8 +16,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The synthetic framework: the test framework's headers, then widgets.h, which includes each
-# generated header; each of those includes the one before it and declares classes derived from
-# TView with inline and virtual member functions, enumerations and members of the framework's types.
+# generated header; each of those includes views.h and, but for every tenth, the one before it,
+# and declares classes derived from TView with inline and virtual member functions, enumerations
+# and members of the framework's types.
 cp -r tests/headers "$work/synthetic"
 rm "$work/synthetic/"*.cmake
 for ((h = 0; h < headers; h++)); do
@@ -26,7 +27,7 @@ for ((h = 0; h < headers; h++)); do
         echo "#ifndef WIDGETS_${h}_H"
         echo "#define WIDGETS_${h}_H"
         echo "#include \"views.h\""
-        ((h > 0)) && echo "#include \"widgets_$((h - 1)).h\""
+        ((h % 10 > 0)) && echo "#include \"widgets_$((h - 1)).h\""
         for ((c = 0; c < classes; c++)); do
             name="TWidget${h}x${c}"
             cat <<EOF
@@ -57,7 +58,9 @@ EOF
         echo "#endif"
     } >"$work/synthetic/widgets_$h.h"
 done
-echo "#include \"widgets_$((headers - 1)).h\"" >"$work/synthetic/widgets.h"
+for ((h = 0; h < headers; h++)); do
+    echo "#include \"widgets_$h.h\""
+done >"$work/synthetic/widgets.h"
 
 # run_cost <label> <directory> <checker arguments...>: one line of the table.
 run_cost() {
@@ -74,7 +77,7 @@ run_cost() {
         printf "%-44s %7.1f ms %7.1f ms %6.0f MB\n", l, $4 * 1000, $3 * 1000, rss / 1024 }' "$work/run.csv"
 }
 
-printf '%-44s %10s %10s %9s\n' "headers" "median" "mean" "memory"
+printf '%-44s %10s %10s %9s\n' "headers" "median" "stddev" "memory"
 run_cost "test framework (7 headers)" tests/headers -Istreams -Dfar= -Dhuge= views.h editors.h textview.h drivers.h
 run_cost "second test framework (8 headers)" tests/headers_c_style -Iinclude -Dfar= -Dhuge= -Dnear= \
     include/tvision.h include/tv/edit.h include/tv/terminal.h
