@@ -52,9 +52,10 @@ void visitChildren(CXCursor parent, Visit visit) {
         &visit);
 }
 
-bool isRecordDeclaration(CXCursor cursor) {
+// A class or a struct, which the layout rules lay out; a union they do not.
+bool isClassOrStruct(CXCursor cursor) {
     const CXCursorKind kind = clang_getCursorKind(cursor);
-    return kind == CXCursor_ClassDecl || kind == CXCursor_StructDecl || kind == CXCursor_UnionDecl;
+    return kind == CXCursor_ClassDecl || kind == CXCursor_StructDecl;
 }
 
 // Whether a declaration says near, which users define away (-Dnear=) and so only its own tokens
@@ -158,10 +159,10 @@ public:
         for (std::size_t i = 0; i < declarations_.flags.size(); ++i) {
             const auto macro = macros_.find(declarations_.flags[i].name);
             HeaderFlag& flag = headers_.flags[i];
-            if (macro != macros_.end() && !flag.defined) {  // defined away, or not to a value
+            if (macro != macros_.end() && !flag.defined) {  // the check's constant could not read it
                 flag = {true, {}, macro->second};
             } else if (macro != macros_.end()) {
-                flag.place = macro->second;
+                flag.place = macro->second;  // read through the check's constant, named at the macro
             }
         }
         return std::move(headers_);
@@ -210,7 +211,7 @@ private:
     void add(const DeclaredRecord* declared, CXCursor cursor) {
         const bool seen = std::ranges::any_of(
             definitions_, [&](const Definition& definition) { return definition.declared == declared; });
-        if (declared != nullptr && !seen && isRecordDeclaration(cursor)) {
+        if (declared != nullptr && !seen && isClassOrStruct(cursor)) {
             CXCursor pattern = clang_getSpecializedCursorTemplate(cursor);
             definitions_.push_back({declared, cursor, pattern});
         }
