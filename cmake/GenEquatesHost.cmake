@@ -1,5 +1,8 @@
 # In a cross build that includes this project, builds it again for the build machine, in <its binary
-# dir>/host, and imports the programs that build exports as gen-equates::<name>, for the build to run.
+# dir>/host, and imports the programs that build exports as gen-equates::<name>, for the build to run;
+# defines _gen_equates_add_checker(), which does the same for the header checker at its first use.
+
+include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 
 # The options of this project that the build for the build machine takes over.
 set(gen_equates_host_options GEN_EQUATES_STRICT GEN_EQUATES_SANITIZE GEN_EQUATES_STATIC)
@@ -49,23 +52,23 @@ foreach(program IN LISTS programs)
     list(APPEND files ${file})
 endforeach()
 
-set(comment "Updating gen-equates for the build machine")
-if(CMAKE_GENERATOR MATCHES "Makefiles")
-    set(comment "")  # make would print it on every build
-endif()
+_gen_equates_step_comment(comment "Updating gen-equates for the build machine")
 # Runs the host build on every build: it knows its own sources. The programs are its byproducts, so
-# that what runs them runs again when they change; gen_equates_include() makes its target wait for
-# this one.
+# that what runs them runs again when they change, and their imported targets depend on it, so that
+# what runs them waits for it.
 add_custom_target(gen-equates-host
     COMMAND ${CMAKE_COMMAND} -DHOST=${host} "-DTARGETS=${targets}" "-DPROGRAMS=${files}"
         -P ${CMAKE_CURRENT_LIST_DIR}/build_host.cmake
     BYPRODUCTS ${files}
     COMMENT "${comment}"
     VERBATIM)
+foreach(program IN LISTS programs)
+    add_dependencies(${program} gen-equates-host)
+endforeach()
 
 # The first gen_equates_check_headers() call: the build for the build machine builds the checker
 # too, which it then runs. A build that never calls it searches for no libclang.
-function(_gen_equates_host_checker)
+function(_gen_equates_add_checker)
     get_target_property(source gen-equates-host SOURCE_DIR)
     get_target_property(binary gen-equates-host BINARY_DIR)
     set(host "${binary}/host")
@@ -85,10 +88,7 @@ function(_gen_equates_host_checker)
     include(${host}/gen-equates-host-checker.cmake)
     set_property(TARGET gen-equates::gen-equates-check-headers PROPERTY IMPORTED_GLOBAL TRUE)
     get_target_property(file gen-equates::gen-equates-check-headers IMPORTED_LOCATION_RELEASE)
-    set(comment "Updating gen-equates' header check for the build machine")
-    if(CMAKE_GENERATOR MATCHES "Makefiles")
-        set(comment "")
-    endif()
+    _gen_equates_step_comment(comment "Updating gen-equates' header check for the build machine")
     # After gen-equates-host, so that two builds never run in ${host} at once; the checker is its
     # byproduct, so that the check runs again when it changes.
     add_custom_target(gen-equates-host-checker
@@ -98,4 +98,5 @@ function(_gen_equates_host_checker)
         COMMENT "${comment}"
         VERBATIM)
     add_dependencies(gen-equates-host-checker gen-equates-host)
+    add_dependencies(gen-equates::gen-equates-check-headers gen-equates-host-checker)
 endfunction()

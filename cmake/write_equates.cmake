@@ -4,7 +4,8 @@
 # When it replaces a file it says which equates moved, so that whoever changed a record learns
 # which assembler now addresses other bytes, without diffing the include file by hand.
 # cmake [-DEMULATOR=<runner>] -DPROGRAM=<gen-equates> -DOUTPUT=<equates.inc> -DLOCK=<file> -P write_equates.cmake
-# LOCK is a file among the build's own, never beside OUTPUT in the framework's directories.
+# LOCK is a file among the build's own, never beside OUTPUT in the framework's directories; the new
+# file is written next to it.
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 cmake_path(GET OUTPUT PARENT_PATH directory)
 file(MAKE_DIRECTORY "${directory}")  # Ninja makes an output's directory itself; Makefiles do not
@@ -22,12 +23,28 @@ file(LOCK "${LOCK}" GUARD PROCESS RESULT_VARIABLE locked)
 if(NOT locked EQUAL 0)
     message(FATAL_ERROR "cannot lock ${LOCK}: ${locked}")
 endif()
-set(fresh "${OUTPUT}.tmp")
+# The new file is written beside the lock and renamed onto OUTPUT, so that nothing of the step's own
+# lies beside the include file. A rename cannot leave its file system, so where OUTPUT is on another
+# one the new file is copied beside it first, as <name>.tmp. Both are the step's alone while it
+# holds the lock, so a run removes what an interrupted one left.
+cmake_path(REPLACE_EXTENSION LOCK LAST_ONLY .tmp OUTPUT_VARIABLE fresh)
+set(beside "${OUTPUT}.tmp")
+file(REMOVE "${beside}")
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" OUTPUT_FILE "${fresh}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     file(REMOVE "${fresh}")
     message(FATAL_ERROR "${PROGRAM} failed (${status}); ${OUTPUT} is left as it was")
 endif()
+
+# put_in_place(): replaces OUTPUT by the new file, by one rename onto it.
+function(put_in_place)
+    file(RENAME "${fresh}" "${OUTPUT}" RESULT failed)
+    if(NOT failed STREQUAL "0")
+        file(COPY_FILE "${fresh}" "${beside}")
+        file(RENAME "${beside}" "${OUTPUT}")
+        file(REMOVE "${fresh}")
+    endif()
+endfunction()
 
 # read_equates(<file> <prefix>): <prefix>_names, the equates in file order, and
 # <prefix>_value_<name>, each one's value. <prefix>_problem says why the file is not an equate file,
@@ -81,7 +98,7 @@ if(NOT new_problem STREQUAL "")
 endif()
 
 if(NOT EXISTS "${OUTPUT}")
-    file(RENAME "${fresh}" "${OUTPUT}")
+    put_in_place()
     message(STATUS "${shown}: written")
     return()
 endif()
@@ -93,7 +110,7 @@ if(fresh_hash STREQUAL old_hash)
 endif()
 
 read_equates("${OUTPUT}" old)
-file(RENAME "${fresh}" "${OUTPUT}")
+put_in_place()
 if(NOT old_problem STREQUAL "")
     message(STATUS "${shown}: rewritten; the previous file was not an equate file and could not be compared")
     return()

@@ -1,11 +1,11 @@
 # The build step that stops the build of gen-equates at a mistaken row of the equate table, before
 # the table is compiled, and otherwise touches STAMP. It runs on the build machine, whatever the target.
-# cmake -DTABLE=<gen_refs.cpp> -DSTAMP=<file> -P check_table.cmake
+# cmake -DPREPROCESSED=<gen_refs.cpp preprocessed, with line markers> -DSTAMP=<file> -P check_table.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${CMAKE_CURRENT_LIST_DIR}/table_rows.cmake")
 
-file(READ "${TABLE}" text)
-equate_table_problems("${text}" "${TABLE}" problems count)
+file(READ "${PREPROCESSED}" text)
+equate_table_problems("${text}" problems count)
 if(count GREATER 0)
     set(mistakes "${count} mistakes")
     if(count EQUAL 1)

@@ -1,53 +1,98 @@
-# The rules for the rows of the equate table, as functions over the source text of gen_refs.cpp:
-# each row's name spells its path, no equate is named twice, and each generate call is a row.
+# The rules for the rows of the equate table, as functions over gen_refs.cpp as the preprocessor
+# leaves it: each row's name spells its path, no equate is named twice, and each generate call is a row.
 include_guard(GLOBAL)
 
-# equate_table_rows(<text> <calls> <lines>): the generate(...) calls of genRefs, each up to its
-# semicolon with its white space run together (one space, none after "(" or before ")"), and the
-# line that each one starts on. Line comments are left out, and so is everything before genRefs.
-function(equate_table_rows text calls_variable lines_variable)
-    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
-    set(calls "")
-    set(lines "")
+# equate_table_rows(<preprocessed> <calls> <places>): the generate(...) calls of genRefs in the
+# preprocessor's output of the table, each up to its semicolon and spelled one way (no white space
+# around punctuation but one space after each comma), and the "<file>:<line>" that each one starts
+# at, by the output's line markers. Comments and disabled regions are gone from that output, as they
+# are from what the compiler sees; so is everything before the definition of genRefs.
+function(equate_table_rows preprocessed calls_variable places_variable)
+    string(ASCII 1 semicolon)  # a CMake list would cut a line at one
+    string(REPLACE ";" "${semicolon}" preprocessed "${preprocessed}")
+    string(REGEX MATCHALL "[^\n]*\n" output_lines "${preprocessed}\n")
+    set(text "")
+    set(line_places "")
+    set(file "")
     set(line 1)
-    string(FIND "${text}" "void genRefs()" at)
-    while(NOT at EQUAL -1)
-        # Past the text before the call, counting the lines it spans.
+    foreach(output_line IN LISTS output_lines)
+        # '# 12 "dir/gen_refs.cpp" 2': the next line is line 12 of that file.
+        if(output_line MATCHES "^#(line)? ([0-9]+) \"(([^\"\\\\]|\\\\.)*)\"")
+            set(line ${CMAKE_MATCH_2})
+            string(REGEX REPLACE "\\\\(.)" "\\1" file "${CMAKE_MATCH_3}")
+            continue()
+        endif()
+        string(APPEND text "${output_line}")
+        list(APPEND line_places "${file}:${line}")
+        math(EXPR line "${line} + 1")
+    endforeach()
+
+    set(calls "")
+    set(places "")
+    set(space "[ \t\r\n]*")
+    if(NOT text MATCHES "^(.*[^A-Za-z0-9_])?void[ \t\r\n]+genRefs${space}\\(${space}\\)${space}{")
+        set(${calls_variable} "" PARENT_SCOPE)
+        set(${places_variable} "" PARENT_SCOPE)
+        return()
+    endif()
+    string(LENGTH "${CMAKE_MATCH_0}" at)
+    string(SUBSTRING "${text}" ${at} -1 text)
+    string(REGEX MATCHALL "\n" breaks "${CMAKE_MATCH_0}")
+    list(LENGTH breaks line_index)
+    set(previous "{")  # the character before text
+    while(TRUE)
+        string(FIND "${text}" "generate" at)
+        if(at EQUAL -1)
+            break()
+        endif()
+        # Past the text before it, counting the lines it spans.
         string(SUBSTRING "${text}" 0 ${at} before)
         string(REGEX MATCHALL "\n" breaks "${before}")
         list(LENGTH breaks breaks)
-        math(EXPR line "${line} + ${breaks}")
+        math(EXPR line_index "${line_index} + ${breaks}")
+        if(at GREATER 0)
+            math(EXPR at_previous "${at} - 1")
+            string(SUBSTRING "${text}" ${at_previous} 1 previous)
+        endif()
         string(SUBSTRING "${text}" ${at} -1 text)
-        if(NOT text MATCHES "^generate\\(")
-            string(FIND "${text}" "generate(" at)
+        if(previous MATCHES "[A-Za-z0-9_]" OR NOT text MATCHES "^generate${space}\\(")
+            string(SUBSTRING "${text}" 8 -1 text)  # part of a longer name, such as regenerate, or no call
+            set(previous "e")
             continue()
         endif()
 
         # The call, up to its semicolon or the end of the text.
-        string(FIND "${text}" ";" end)
+        list(GET line_places ${line_index} place)
+        string(FIND "${text}" "${semicolon}" end)
         string(SUBSTRING "${text}" 0 ${end} call)
         string(LENGTH "${call}" at)
+        string(SUBSTRING "${text}" ${at} -1 text)
+        string(REGEX MATCHALL "\n" breaks "${call}")
+        list(LENGTH breaks breaks)
+        math(EXPR line_index "${line_index} + ${breaks}")
         string(REGEX REPLACE "[ \t\r\n]+" " " call "${call}")
-        string(REPLACE "( " "(" call "${call}")
-        string(REPLACE " )" ")" call "${call}")
+        string(REGEX REPLACE " ?([(),<>]) ?" "\\1" call "${call}")
+        string(REPLACE "," ", " call "${call}")
         string(STRIP "${call}" call)
         list(APPEND calls "${call}")
-        list(APPEND lines ${line})
+        list(APPEND places "${place}")
     endwhile()
     set(${calls_variable} "${calls}" PARENT_SCOPE)
-    set(${lines_variable} "${lines}" PARENT_SCOPE)
+    set(${places_variable} "${places}" PARENT_SCOPE)
 endfunction()
 
 # equate_row_problem(<call> <problem>): what is wrong with one call as equate_table_rows gives it,
 # or "". An offset row's name is its record's, then each member of its path with its first letter
 # in upper case ("MsEvent" for MouseEventType); a flag row's name is its constant's.
 function(equate_row_problem call problem_variable)
-    set(w "[A-Za-z0-9_]")
+    set(identifier_char "[A-Za-z0-9_]")
+    set(quoted_name "\"(${identifier_char}*)\"")
+    set(quoted_member "\"${identifier_char}+\"")
     set(problem "")
-    if(call MATCHES "^generate\\(\"(${w}*)\", offsetOf<(${w}+)>\\(((\"${w}+\", )*\"${w}+\")\\)\\)$")
+    if(call MATCHES "^generate\\(${quoted_name}, offsetOf<(${identifier_char}+)>\\(((${quoted_member}, )*${quoted_member})\\)\\)$")
         set(name "${CMAKE_MATCH_1}")
         set(spelled "${CMAKE_MATCH_2}")
-        string(REGEX MATCHALL "${w}+" path "${CMAKE_MATCH_3}")
+        string(REGEX MATCHALL "${identifier_char}+" path "${CMAKE_MATCH_3}")
         if(spelled STREQUAL "MouseEventType")
             set(spelled "MsEvent")
         endif()
@@ -60,7 +105,7 @@ function(equate_row_problem call problem_variable)
         if(NOT name STREQUAL spelled)
             set(problem "${name}: its path spells ${spelled}")
         endif()
-    elseif(call MATCHES "^generate\\(\"(${w}*)\", ([A-Za-z_]${w}*)\\)$")
+    elseif(call MATCHES "^generate\\(${quoted_name}, ([A-Za-z_]${identifier_char}*)\\)$")
         if(NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
             set(problem "${CMAKE_MATCH_1}: a flag row takes its constant's name, ${CMAKE_MATCH_2}")
         endif()
@@ -70,31 +115,39 @@ function(equate_row_problem call problem_variable)
     set(${problem_variable} "${problem}" PARENT_SCOPE)
 endfunction()
 
-# equate_table_problems(<text> <file> <problems> <count>): each mistake in the table, one line each
-# as a compiler names a line of <file> ("<file>:<line>: error: ..."), and how many there are. A name
-# given again is reported at the repeat, with the line of its first row.
-function(equate_table_problems text file problems_variable count_variable)
-    equate_table_rows("${text}" calls lines)
+# equate_table_problems(<preprocessed> <problems> <count>): each mistake in the table, one line each
+# as a compiler names a line ("<file>:<line>: error: ..."), and how many there are. A name given
+# again is reported at the repeat, with the line of its first row.
+function(equate_table_problems preprocessed problems_variable count_variable)
+    equate_table_rows("${preprocessed}" calls places)
     set(problems "")
     set(count 0)
     if(NOT calls)
-        set(problems "${file}: error: genRefs has no generate(...) rows\n")
+        string(REGEX MATCH "^#(line)? [0-9]+ \"([^\"]*)\"" _ "${preprocessed}")
+        set(problems "${CMAKE_MATCH_2}: error: genRefs has no generate(...) rows\n")
         set(count 1)
     endif()
-    foreach(call line IN ZIP_LISTS calls lines)
+    foreach(call place IN ZIP_LISTS calls places)
         equate_row_problem("${call}" problem)
         if(NOT problem STREQUAL "")
-            string(APPEND problems "${file}:${line}: error: ${problem}\n")
+            string(APPEND problems "${place}: error: ${problem}\n")
             math(EXPR count "${count} + 1")
         endif()
         if(call MATCHES "^generate\\(\"([A-Za-z0-9_]*)\"")
             set(name "${CMAKE_MATCH_1}")
             if(DEFINED first_row_of_${name})
-                string(APPEND problems
-                    "${file}:${line}: error: ${name} is named again: its first row is at line ${first_row_of_${name}}\n")
+                # Its line, or its file and line if another file holds it.
+                string(REGEX MATCH "^(.*):([0-9]+)$" _ "${place}")
+                set(file "${CMAKE_MATCH_1}")
+                string(REGEX MATCH "^(.*):([0-9]+)$" _ "${first_row_of_${name}}")
+                set(first "line ${CMAKE_MATCH_2}")
+                if(NOT CMAKE_MATCH_1 STREQUAL file)
+                    set(first "${first_row_of_${name}}")
+                endif()
+                string(APPEND problems "${place}: error: ${name} is named again: its first row is at ${first}\n")
                 math(EXPR count "${count} + 1")
             else()
-                set(first_row_of_${name} ${line})
+                set(first_row_of_${name} "${place}")
             endif()
         endif()
     endforeach()

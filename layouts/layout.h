@@ -27,8 +27,8 @@ inline constexpr std::uint32_t largestRecord = 65535;
 inline constexpr std::uint32_t tooWide = largestRecord + 1;
 
 // The width of a member of type T. A type without a rule stops the build once, at the member that
-// names it. Its width is noRuleWidth, and so is the size of whatever holds it, which no size check
-// and no size assertion reports again.
+// names it (member<T> below). Its width is noRuleWidth, and so is the size of whatever holds it,
+// which no size check and no size assertion reports again.
 inline constexpr std::uint32_t noRuleWidth = ~std::uint32_t{0};
 template <typename T>
 inline constexpr bool noRule = false;
@@ -37,20 +37,8 @@ inline constexpr bool noRule = false;
 template <typename T>
 concept IsUnmatchedArray = (!__is_class(T) && requires { static_cast<T*>(nullptr)[0][0]; });
 template <typename T>
-constexpr std::uint32_t noLayoutRule() {
-    if constexpr (IsUnmatchedArray<T>) {
-        return tooWide;
-    } else {
-        static_assert(noRule<T>,
-                      "no layout rule for this type: only the target's scalars (char, short, int, long, "
-                      "signed or unsigned, float, double, long double), enumerations, pointers, records "
-                      "and arrays of them");
-        return noRuleWidth;
-    }
-}
-template <typename T>
 struct Width {
-    static constexpr std::uint32_t value = noLayoutRule<T>();
+    static constexpr std::uint32_t value = (IsUnmatchedArray<T>) ? tooWide : noRuleWidth;  // () for cppcheck
 };
 // The target's scalars, with a 16-bit compiler's widths.
 template <std::uint32_t bytes>
@@ -194,6 +182,31 @@ struct MemberOfType {
 };
 template <typename T>
 inline constexpr MemberOfType member{Width<T>::value, false, IsRecord<T>, recordOf<T>};
+// A member whose type, or whose arrays' element, has no rule. Its static assertion sits in the
+// member's own initializer, so that clang's first note names the user's line rather than three
+// templates in here. A record's size is noRuleWidth too where it holds such a member, which is
+// reported there alone; and a record's width is not asked for here, where a mistake in the record
+// would be reported among the notes of this constraint.
+template <typename T>
+struct ElementOf {
+    using type = T;
+};
+template <typename T, Size N>
+struct ElementOf<T[N]> {
+    using type = typename ElementOf<T>::type;
+};
+template <typename T>
+concept WithoutRule = !IsRecord<typename ElementOf<T>::type> && Width<T>::value == noRuleWidth;
+template <WithoutRule T>
+inline constexpr MemberOfType member<T>{
+    [] {
+        static_assert(noRule<T>,
+                      "no layout rule for this type: only the target's scalars (char, short, int, long, "
+                      "signed or unsigned, float, double, long double), enumerations, pointers, records "
+                      "and arrays of them");
+        return noRuleWidth;
+    }(),
+    false, false, nullptr};
 template <typename T>
 inline constexpr MemberOfType staticMember{0, true, false, nullptr};  // takes no space in the record
 

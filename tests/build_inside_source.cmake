@@ -1,12 +1,62 @@
-# The tests from a build directory inside the source tree: in a copy of the project configured with
-# `-B tests/build`, the README's steps pass and their own copy holds no build tree; an in-source
-# build is refused at configure with one line.
+# Builds inside the source tree, in a copy of the project: an in-source configure is refused with one
+# line, also through a symbolic link to the tree, and that line names all that the refused configure
+# leaves; with that left there, the README's steps pass from `-B tests/build`, and their own copy
+# holds the project's files alone. A framework configured in its own source directory, gen-equates a
+# subdirectory of it, is not refused.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -P build_inside_source.cmake
+cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${CMAKE_CURRENT_LIST_DIR}/copy_project.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
 copy_project("${ROOT}" "${source}")
 
+# entries_of(<dir> <variable>): every file and directory under <dir>, relative to it.
+function(entries_of dir variable)
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${dir}" "${dir}/*")
+    set(${variable} "${entries}" PARENT_SCOPE)
+endfunction()
+entries_of("${source}" project)
+
+# refused(<source dir>): configures it into the copy, which must be refused with the one line; leaves
+# in `named` what that line says to remove, and in `left` what the configure added to the copy.
+function(refused from)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -S "${from}" -B "${source}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(REGEX MATCH "CMake Error at [^\n]*CMakeLists.txt:[0-9]+ \\(message\\):\n((  [^\n]*\n)*)" _ "${output}")
+    set(said "${CMAKE_MATCH_1}")
+    set(refusal "gen-equates builds only in a directory of its own \\(cmake -B build\\): remove the ([^ ]+) and ([^ ]+) that this configure leaves in ")
+    if(status EQUAL 0 OR NOT said MATCHES "^   ${refusal}([^\n]*)\n$")
+        message(FATAL_ERROR "an in-source configure from ${from} was not refused with one line:\n${output}")
+    endif()
+    if(NOT CMAKE_MATCH_3 STREQUAL source)
+        message(FATAL_ERROR "the refusal of a configure from ${from} names ${CMAKE_MATCH_3}, not ${source}")
+    endif()
+    set(named "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+    list(TRANSFORM named REPLACE "/$" "")
+    entries_of("${source}" left)
+    list(REMOVE_ITEM left ${project})
+    list(TRANSFORM left REPLACE "/.*" "")  # what lies inside a directory it leaves is in that
+    list(REMOVE_DUPLICATES left)
+    list(SORT left)
+    set(named "${named}" PARENT_SCOPE)
+    set(left "${left}" PARENT_SCOPE)
+endfunction()
+foreach(from IN ITEMS "${WORK}/link" "${source}")
+    if(from STREQUAL "${WORK}/link")
+        file(CREATE_LINK "${source}" "${from}" SYMBOLIC)
+    endif()
+    refused("${from}")
+    list(SORT named)
+    if(NOT left STREQUAL named)
+        message(FATAL_ERROR "the refused configure from ${from} left '${left}' in the copy, and its line names '${named}'")
+    endif()
+    if(from STREQUAL "${WORK}/link")
+        list(TRANSFORM named PREPEND "${source}/")
+        file(REMOVE_RECURSE ${named})
+    endif()
+endforeach()
+
+# What the refused configure left stays, as a user may leave it.
 set(build "${source}/tests/build")
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${GENERATOR}"
         "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=ON
@@ -20,14 +70,23 @@ execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --no-test
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "readme.add_and_remove_a_row from -B tests/build failed:\n${output}")
 endif()
-file(GLOB_RECURSE copied_trees "${build}/tests/readme/gen-equates/*/CMakeCache.txt")
-if(copied_trees)
-    message(FATAL_ERROR "the README's steps copied a build tree: ${copied_trees}")
+entries_of("${build}/tests/readme/gen-equates" copied)
+if(NOT copied STREQUAL project)
+    set(extra "${copied}")
+    list(REMOVE_ITEM extra ${project})
+    set(missing "${project}")
+    list(REMOVE_ITEM missing ${copied})
+    message(FATAL_ERROR "the README's steps copied other files than the project's: more '${extra}', fewer '${missing}'")
 endif()
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${source}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+set(framework "${WORK}/framework")
+copy_project("${source}" "${framework}/gen-equates")
+file(WRITE "${framework}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
+project(framework LANGUAGES NONE)
+add_subdirectory(gen-equates)
+")
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${framework}" -B "${framework}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-string(REGEX MATCH "CMake Error at CMakeLists.txt:[0-9]+ \\(message\\):\n((  [^\n]*\n)*)" _ "${output}")
-if(status EQUAL 0 OR NOT "${CMAKE_MATCH_1}" STREQUAL "  gen-equates builds only in a directory of its own: cmake -B build\n")
-    message(FATAL_ERROR "an in-source build was not refused with one line:\n${output}")
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "a framework configured in its own source directory, with gen-equates in it, was refused:\n${output}")
 endif()

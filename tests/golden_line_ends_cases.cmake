@@ -2,6 +2,7 @@
 # says nothing, and a line ending in LF or a last line without its end is named.
 # cmake -DCHECK=<golden_line_ends.cmake> -DWORK=<dir> -P golden_line_ends_cases.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
+include("${CMAKE_CURRENT_LIST_DIR}/cmake_output.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(cases
     "right|a equ 1\r\nb equ 2\r\n|"
@@ -15,7 +16,7 @@ foreach(case IN LISTS cases)
     file(WRITE "${WORK}/${name}.inc" "${bytes}")
     execute_process(COMMAND "${CMAKE_COMMAND}" "-DGOLDEN=${WORK}/${name}.inc" -P "${CHECK}"
         RESULT_VARIABLE status ERROR_VARIABLE said)
-    string(REGEX REPLACE "[ \n]+" " " said "${said}")  # as CMake wraps a long path's message
+    fold_white_space(said "${said}")
     if(expected STREQUAL "" AND NOT status EQUAL 0)
         message(FATAL_ERROR "${name}: a file whose lines all end in CR LF was refused:\n${said}")
     elseif(NOT expected STREQUAL "" AND (status EQUAL 0 OR NOT said MATCHES "${expected}"))

@@ -2,10 +2,11 @@
 # points at the line holding AT (in the file IN, SOURCE by default) and says each of SAYS in its
 # first lines; with CALL, the line that shows the failing call's arguments (g++: the error, clang:
 # the first "in call to") matches it; with ERRORS, that many errors, each as short (LINES at most,
-# 24 by default). With MUTATE, the project's sources are first copied to WORK and FROM replaced by TO.
+# 24 by default); with WITHIN, the line it points at is named within that many first lines of the
+# output. With MUTATE, the project's sources are first copied to WORK and FROM replaced by TO.
 # cmake -DCOMPILER=<c++> -DCOMPILER_ID=GNU|Clang -DROOT=<source> -DSOURCE=<file> [-DDEFINES=...]
 #       [-DMUTATE=<file> -DFROM=<text> -DTO=<text>] [-DIN=<file>] -DAT=<text> -DSAYS=<regex;...>
-#       [-DCALL=<regex>] [-DERRORS=<n>] [-DLINES=<n>]
+#       [-DCALL=<regex>] [-DERRORS=<n>] [-DLINES=<n>] [-DWITHIN=<n>]
 #       (no regular expression of SAYS can hold a semicolon)
 #       -DWORK=<dir> -P expect_build_error.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -62,11 +63,18 @@ endif()
 string(REPLACE ";" "<semicolon>" output "${output}")  # a CMake list cannot hold one
 string(REGEX MATCHALL "[^\n]*\n" output_lines "${output}")
 list(LENGTH output_lines count)
+cmake_path(GET IN FILENAME in_name)
 set(errors 0)
 set(head "")
 set(call "")
 set(in_head TRUE)
+set(named_at 0)
+set(number 0)
 foreach(text IN LISTS output_lines)
+    math(EXPR number "${number} + 1")
+    if(named_at EQUAL 0 AND text MATCHES "${in_name}:${line}:")
+        set(named_at ${number})
+    endif()
     if(text MATCHES "error: ")
         math(EXPR errors "${errors} + 1")
         if(COMPILER_ID STREQUAL "GNU" AND call STREQUAL "")
@@ -90,9 +98,11 @@ math(EXPR most_lines "${most_lines} * ${ERRORS}")
 if(count GREATER most_lines)
     list(APPEND problems "${count} lines, more than ${most_lines}")
 endif()
-cmake_path(GET IN FILENAME in_name)
 if(NOT head MATCHES "${in_name}:${line}:")
     list(APPEND problems "its first lines do not point at ${IN}:${line}")
+endif()
+if(WITHIN AND (named_at EQUAL 0 OR named_at GREATER WITHIN))
+    list(APPEND problems "${IN}:${line} is not named within its first ${WITHIN} lines")
 endif()
 foreach(says IN LISTS SAYS)
     if(NOT head MATCHES "${says}")

@@ -5,6 +5,7 @@
 #       -DCXX=<compiler> -DTOOLCHAIN=<toolchain file> -P host_compiler.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${CMAKE_CURRENT_LIST_DIR}/cross_machine.cmake")
+include("${ROOT}/tests/cmake_output.cmake")
 cross_section(readme)
 if(NOT readme MATCHES "\nWithout such a compiler[^\n]*\n\n```\n([^\n]*)\n```")
     message(FATAL_ERROR "the README's \"Cross-compiling the framework\" shows no configure error")
@@ -45,7 +46,7 @@ foreach(case IN LISTS cases)
     endif()
     string(REGEX MATCHALL "CMake Error" errors "${output}")
     list(LENGTH errors errors)
-    string(REGEX REPLACE "[ \n]+" " " flat "${output}")  # CMake wraps a long message
+    fold_white_space(flat "${output}")
     string(FIND "${flat}" "${error}" at)
     if(status EQUAL 0 OR NOT errors EQUAL 1 OR at EQUAL -1)
         message(FATAL_ERROR "${name}: the configure did not stop with the one error\n  ${error}\n${output}")

@@ -2,12 +2,14 @@
 # bytes differ, a run that fails part-way leaves the last good file and its timestamp, and a
 # replaced file is reported with the equates that moved, appeared or went. An output that is not an
 # equate file fails the step and leaves the previous file, and the step leaves nothing of its own
-# beside the include file.
+# beside the include file, nor beside its lock once it is done; a run removes what an interrupted
+# one left, and an include file on another file system is replaced all the same.
 # cmake -DROOT=<source> -DPROGRAM=<gen-equates> -DGOLDEN=<golden file> -DWORK=<dir> -P write_step.cmake
 set(write "${ROOT}/cmake/write_equates.cmake")
 set(include "${WORK}/include/equates.inc")
 set(lock "${WORK}/build/equates.lock")
 include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
+include("${ROOT}/tests/cmake_output.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -31,9 +33,18 @@ function(expect_include reference time what)
     if(time STREQUAL "old")
         expect_time("${include}" old "${what}")
     endif()
-    file(GLOB beside "${WORK}/include/*")
+    expect_alone("${what}")
+endfunction()
+# expect_alone(<what>): the include file's directory holds it alone, the lock's directory the lock.
+function(expect_alone what)
+    cmake_path(GET include PARENT_PATH directory)
+    file(GLOB beside "${directory}/*")
     if(NOT beside STREQUAL include)
         message(FATAL_ERROR "${what}: the include file's directory holds ${beside}")
+    endif()
+    file(GLOB own "${WORK}/build/*")
+    if(NOT own STREQUAL lock)
+        message(FATAL_ERROR "${what}: the lock's directory holds ${own}")
     endif()
 endfunction()
 function(expect_report what expected)
@@ -61,7 +72,8 @@ foreach(runner_says IN ITEMS "with_file_limit.sh:write error: File too large" "k
     file(COPY_FILE "${previous}" "${include}")
     make_old("${include}")
     write_include("-DEMULATOR=${ROOT}/tests/consumer/${runner}")
-    if(status EQUAL 0 OR NOT report MATCHES "${says}")
+    fold_white_space(flat "${report}")
+    if(status EQUAL 0 OR NOT flat MATCHES "${says}")
         message(FATAL_ERROR "${runner}: a run cut short by a file-size limit did not fail saying '${says}': ${report}")
     endif()
     expect_include("${previous}" old "${runner}: a failed run")
@@ -72,6 +84,24 @@ make_old("${include}")
 write_include()
 expect_report("a run with the same bytes" "")
 expect_include("${GOLDEN}" old "a run with the same bytes")
+
+# A run interrupted as Ctrl-C interrupts it leaves the include file as it was, and its new file
+# only beside the lock; the next run removes that, and the temporary file that an interrupted run
+# of an older gen-equates left beside the include file.
+write_include("-DEMULATOR=${ROOT}/tests/consumer/interrupted.sh")
+if(status EQUAL 0)
+    message(FATAL_ERROR "an interrupted run passed: ${report}")
+endif()
+cmake_path(GET include PARENT_PATH directory)
+file(GLOB beside "${directory}/*")
+file(GLOB own "${WORK}/build/*")
+if(NOT beside STREQUAL include OR own STREQUAL lock)
+    message(FATAL_ERROR "an interrupted run left '${beside}' beside the include file and '${own}' beside the lock")
+endif()
+file(WRITE "${include}.tmp" "TPointX             equ 0\r\n")
+write_include()
+expect_report("the run after an interrupted one" "")
+expect_include("${GOLDEN}" old "the run after an interrupted one")
 
 # Previous files, each made from the golden one, and what replacing them must report.
 file(STRINGS "${GOLDEN}" rows)
@@ -234,3 +264,26 @@ write_include("-DPROGRAM=${program}")
 if(status EQUAL 0 OR EXISTS "${include}")
     message(FATAL_ERROR "a first output that is no equate file was written: ${report}")
 endif()
+
+# An include file on another file system than the lock, where no rename from beside the lock can
+# reach it: it is written and replaced all the same, and nothing is left beside either.
+set(other_file_system /dev/shm)
+execute_process(COMMAND stat -c %d "${WORK}" "${other_file_system}" RESULT_VARIABLE stat_status OUTPUT_VARIABLE devices
+    ERROR_QUIET)
+string(REGEX MATCHALL "[0-9]+" devices "${devices}")
+list(REMOVE_DUPLICATES devices)
+list(LENGTH devices devices)
+if(NOT stat_status EQUAL 0 OR NOT devices EQUAL 2)
+    message(STATUS "not tested: an include file on another file system (${other_file_system} is none here)")
+    return()
+endif()
+string(SHA1 id "${WORK}")
+set(elsewhere "${other_file_system}/gen-equates-write-step-${id}")
+file(REMOVE_RECURSE "${elsewhere}")
+set(include "${elsewhere}/equates.inc")
+write_include()
+expect_report("a first write on another file system" "-- equates.inc: written")
+expect_include("${GOLDEN}" new "a first write on another file system")
+previous_file("a file replaced on another file system"
+    "-- equates.inc: TViewOwner ${owner}0 -> ${owner} (1 of ${equates} moved)" ${edited})
+file(REMOVE_RECURSE "${elsewhere}")

@@ -2,7 +2,9 @@
 # build checks its headers: quiet when they agree and not run again when nothing changed; failing,
 # with the check's line, on a changed header and on a changed file that one of them includes; and,
 # in the subdirectory mode, failing at configure with one plain line when libclang cannot be found,
-# while a build that does not ask for the check still configures.
+# while a build that does not ask for the check still configures. Built from source natively, the
+# checker takes libclang from Clang's CMake package wherever that was found; with LIBCLANG_SEARCH=ON,
+# LLVM's package is switched off, and the checker's own search must find libclang.
 # With MODE package_without_check, the package is installed from a build without the checker, and
 # the framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
 # whose programs this machine cannot run, as in tests/consumer: the checker must be built and run on
@@ -10,10 +12,11 @@
 # check, and whose checker built without libclang must stop the configure with the native line.
 # cmake -DMODE=package|subdirectory|fetchcontent|package_without_check -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler>
-#       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P build_framework.cmake
+#       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] [-DLIBCLANG_SEARCH=ON] -P build_framework.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/consumer/cross_machine.cmake")
 include("${ROOT}/tests/consumer/framework_build.cmake")
+include("${ROOT}/tests/cmake_output.cmake")
 skip_without_make("${GENERATOR}")
 if(GENERATOR STREQUAL "Unix Makefiles")
     set(verbose VERBOSE=1)
@@ -94,7 +97,8 @@ if(MODE STREQUAL "package_without_check")
     execute_process(COMMAND "${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" -DUSE=package
         "-DCMAKE_PREFIX_PATH=${WORK}/prefix" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     set(line "this gen-equates was installed without GEN_EQUATES_HEADER_CHECK=ON")
-    string(FIND "${output}" "\n  ${line}\n" at)
+    fold_white_space(flat "${output}")
+    string(FIND "${flat}" " ${line} " at)
     if(status EQUAL 0 OR at EQUAL -1)
         message(FATAL_ERROR "installed without the checker, the configure did not fail with\n${line}\n:${output}")
     endif()
@@ -109,7 +113,21 @@ if(MODE STREQUAL "package")
 else()
     list(APPEND args "-DGEN_EQUATES_SOURCE_DIR=${source}" ${machine})
 endif()
+if(LIBCLANG_SEARCH)
+    list(APPEND args -DCMAKE_DISABLE_FIND_PACKAGE_LLVM=ON)
+endif()
 run("${CMAKE_COMMAND}" ${args} -B "${build}")
+if(NOT MODE STREQUAL "package" AND NOT TOOLCHAIN)
+    file(STRINGS "${build}/CMakeCache.txt" clang_package REGEX "^Clang_DIR:")
+    file(STRINGS "${build}/CMakeCache.txt" searched REGEX "^GEN_EQUATES_LIBCLANG_LIBRARY:")
+    list(FILTER clang_package EXCLUDE REGEX "NOTFOUND$")
+    list(FILTER searched EXCLUDE REGEX "NOTFOUND$")
+    if(LIBCLANG_SEARCH AND NOT searched)
+        message(FATAL_ERROR "with LLVM's CMake package switched off, the checker's search found no libclang")
+    elseif(clang_package AND searched)
+        message(FATAL_ERROR "the checker searched for libclang (${searched}) where Clang's CMake package was found (${clang_package})")
+    endif()
+endif()
 # The declarations whose lines the check cites: the installed package's, or those it is built from.
 if(MODE STREQUAL "package")
     set(layouts "${WORK}/prefix/share/gen-equates/layouts")
@@ -169,7 +187,7 @@ endif()
 
 if(MODE STREQUAL "subdirectory")
     set(nowhere -DCMAKE_FIND_ROOT_PATH=${WORK}/nowhere -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
-        -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY)
+        -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY)
     if(TOOLCHAIN)
         # The find root is the target's, which the build for this machine does not search: there,
         # gen-equates' copy looks for a header that no libclang has.
@@ -179,8 +197,9 @@ if(MODE STREQUAL "subdirectory")
     execute_process(COMMAND "${CMAKE_COMMAND}" ${args} -B "${WORK}/without_libclang" ${nowhere}
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     set(line "the header check needs libclang: install it (Debian package libclang-dev)")
-    string(FIND "${output}" "\n  ${line}\n" at)
     string(REGEX MATCHALL "CMake Error" errors "${output}")
+    fold_white_space(flat "${output}")
+    string(FIND "${flat}" " ${line} " at)
     list(LENGTH errors errors)
     if(status EQUAL 0 OR at EQUAL -1 OR NOT errors EQUAL 1)
         message(FATAL_ERROR "without libclang, the configure did not fail with the one error\n${line}\n:${output}")

@@ -1,6 +1,7 @@
 # The row checks that stop the build at a mistaken equate table: the name rule row by row, and the
-# whole check on a sample table with a misnamed row, repeats and rows broken over lines.
-# cmake -DROOT=<source> -P row_checks.cmake
+# whole check on a sample table with misnamed rows, repeats, rows broken over lines or spaced in
+# other ways, rows the compiler does not see, and rows of a file it includes.
+# cmake -DROOT=<source> -DCXX=<compiler> -P row_checks.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${ROOT}/generator/table_rows.cmake")
 set(failures "")
@@ -37,20 +38,34 @@ foreach(at RANGE 0 ${last} 2)
     endif()
 endforeach()
 
-# The sample: each line that ends in "// error: <problem>" must be reported with that problem.
+# The sample, preprocessed as the build preprocesses the table: each line that ends in
+# "// error: <problem>" must be reported with that problem, in the order the preprocessor reads the
+# lines, into the file the sample includes.
 set(sample "${CMAKE_CURRENT_LIST_DIR}/sample_gen_refs.cpp")
-file(STRINGS "${sample}" sample_lines)
+set(rows "${CMAKE_CURRENT_LIST_DIR}/sample_rows.inc")
 set(expected "")
-set(line 0)
-foreach(text IN LISTS sample_lines)
-    math(EXPR line "${line} + 1")
-    if(text MATCHES "[;(] +// error: (.*)$")
-        string(APPEND expected "${sample}:${line}: error: ${CMAKE_MATCH_1}\n")
-    endif()
-endforeach()
+function(expect_errors file)
+    file(STRINGS "${file}" lines)
+    set(line 0)
+    foreach(text IN LISTS lines)
+        math(EXPR line "${line} + 1")
+        if(text MATCHES "[;(] +// error: (.*)$")
+            string(REPLACE "@sample@" "${sample}" problem "${CMAKE_MATCH_1}")
+            string(REPLACE "@rows@" "${rows}" problem "${problem}")
+            string(APPEND expected "${file}:${line}: error: ${problem}\n")
+        elseif(text MATCHES "^#include \"sample_rows.inc\"$")
+            expect_errors("${rows}")
+        endif()
+    endforeach()
+    set(expected "${expected}" PARENT_SCOPE)
+endfunction()
+expect_errors("${sample}")
 string(STRIP "${expected}" expected)
-file(READ "${sample}" text)
-equate_table_problems("${text}" "${sample}" problems problem_count)
+execute_process(COMMAND "${CXX}" -E "${sample}" RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${CXX} cannot preprocess ${sample}:\n${errors}")
+endif()
+equate_table_problems("${text}" problems problem_count)
 if(NOT problems STREQUAL expected)
     string(APPEND failures "the sample table gives\n${problems}\nnot\n${expected}\n")
 endif()
@@ -61,7 +76,7 @@ if(NOT problem_count EQUAL expected_count)
 endif()
 
 # A table with no rows at all is a mistake too, not one that passes.
-equate_table_problems("void genRefs() {}" "empty.cpp" problems problem_count)
+equate_table_problems("# 1 \"empty.cpp\"\nvoid genRefs() {}\n" problems problem_count)
 if(NOT problems STREQUAL "empty.cpp: error: genRefs has no generate(...) rows" OR NOT problem_count EQUAL 1)
     string(APPEND failures "a table without rows gives '${problems}' (${problem_count})\n")
 endif()

@@ -1,6 +1,8 @@
-# A framework build that builds gen-equates from a copy of its source tree, with a misnamed row and
-# then with a row copied twice: each must stop the build, naming the row's line of gen_refs.cpp (and
-# for the copy, its first row's line), and no include file may be written.
+# A framework build that builds gen-equates from a copy of its source tree. Built once, it has
+# nothing more to do; rows in comments or in regions that the preprocessor leaves out, and rows
+# spaced otherwise, do not stop it. A misnamed row, a row copied twice and a misnamed row that only
+# the framework's own compiler flags let through each stop the build, naming the row's line of
+# gen_refs.cpp (and for the copy, its first row's line), and no include file is written.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -P stops_the_build.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
@@ -14,7 +16,7 @@ gen_equates_include(equates \${CMAKE_CURRENT_BINARY_DIR}/include/equates.inc)
 ")
 set(build "${WORK}/build")
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${WORK}/framework" -B "${build}" -G "${GENERATOR}"
-        "-DCMAKE_CXX_COMPILER=${CXX}"
+        "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_CXX_FLAGS=-DFRAMEWORK_ROWS
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "configuring the framework failed:\n${output}")
@@ -48,22 +50,47 @@ function(line_of text occurrence variable)
     message(FATAL_ERROR "'${text}' is not ${occurrence} times in ${table}")
 endfunction()
 
-# stops_the_build(<what> <row after TGroupLast's> <expected message>): with the row added, the
-# build must fail and say "<table>:<line>: error: <message>"; @line@ is the added row's line and
-# @first@ that of TGroupLast's first row.
-function(stops_the_build what added expected)
-    string(REPLACE "${last_row}" "${last_row}\n    ${added}" text "${original}")
-    file(WRITE "${table}" "${text}")
-    line_of("${last_row}" 1 first)
-    if(added STREQUAL last_row)
-        line_of("${last_row}" 2 line)
-    else()
-        line_of("${added}" 1 line)
+# build(<lines after TGroupLast's row>): builds with those lines added to the table, or with the
+# table as it is for ""; leaves the build's status and output.
+function(build added)
+    set(text "${original}")
+    if(NOT added STREQUAL "")
+        string(REPLACE "${last_row}" "${last_row}\n${added}" text "${original}")
     endif()
-    string(CONFIGURE "${table}:@line@: error: ${expected}" expected @ONLY)
-
+    file(READ "${table}" current)
+    if(NOT text STREQUAL current)
+        file(WRITE "${table}" "${text}")
+    endif()
     execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}"
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    set(status ${status} PARENT_SCOPE)
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+# builds(<what> <lines after TGroupLast's row>): a build that passes.
+function(builds what added)
+    build("${added}")
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${what}: the build failed:\n${output}")
+    endif()
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+# stops_the_build(<what> <row after TGroupLast's> <expected message> [<lines around the row>]): with
+# the row added, the build must fail and say "<table>:<line>: error: <message>"; @line@ is the added
+# row's line and @first@ that of TGroupLast's first row. <lines around the row> hold it as @row@.
+function(stops_the_build what row expected)
+    set(added "    ${row}")
+    if(ARGC GREATER 3)
+        string(REPLACE "@row@" "${row}" added "${ARGV3}")
+    endif()
+    build("${added}")
+    line_of("${last_row}" 1 first)
+    if(row STREQUAL last_row)
+        line_of("${last_row}" 2 line)
+    else()
+        line_of("${row}" 1 line)
+    endif()
+    string(CONFIGURE "${table}:@line@: error: ${expected}" expected @ONLY)
     if(status EQUAL 0)
         message(FATAL_ERROR "${what}: the build passed")
     endif()
@@ -76,6 +103,31 @@ function(stops_the_build what added expected)
     endif()
 endfunction()
 
+# The table checked once: a build with nothing changed does not check it again.
+builds("the first build" "")
+builds("a build with nothing changed" "")
+if(output MATCHES "Checking the rows" OR (GENERATOR MATCHES "Ninja" AND NOT output MATCHES "no work to do"))
+    message(FATAL_ERROR "a build with nothing changed checked the table again:\n${output}")
+endif()
+
+# What the compiler does not see, or sees as the same call, passes.
+builds("rows it does not compile, and a row spaced otherwise" [[
+    /* generate("TGroupLast", offsetOf<TGroup>("last")); */
+    // generate("TGroupLast", offsetOf<TGroup>("last"));
+#if 0
+    generate("TGroupCurent", offsetOf<TGroup>("current"));
+#endif
+#ifndef FRAMEWORK_ROWS
+    generate("TGroupCurent", offsetOf<TGroup>("current"));
+#endif
+    generate ( "TGroupCurrent",offsetOf<TGroup>( "current" ) ) ;]])
+if(NOT output MATCHES "Checking the rows")
+    message(FATAL_ERROR "a changed table was not checked again:\n${output}")
+endif()
+file(REMOVE "${build}/include/equates.inc")
+
 stops_the_build("a misnamed row" [[generate("TGroupCurent", offsetOf<TGroup>("current"));]]
     "TGroupCurent: its path spells TGroupCurrent")
 stops_the_build("a row copied twice" "${last_row}" "TGroupLast is named again: its first row is at line @first@")
+stops_the_build("a misnamed row of the framework's flags" [[generate("TGroupCurent", offsetOf<TGroup>("current"));]]
+    "TGroupCurent: its path spells TGroupCurrent" "#ifdef FRAMEWORK_ROWS\n    @row@\n#endif")

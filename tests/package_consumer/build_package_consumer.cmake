@@ -1,0 +1,58 @@
+# The installed package by itself: gen-equates is built from a copy of its sources and installed, the
+# copy and its build are deleted and the prefix moved, and the framework of tests/package_consumer
+# then builds against the moved prefix alone. A package that reaches back into the tree it was built
+# from, or into the prefix it was installed to, fails here.
+# cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file>
+#       -P build_package_consumer.cmake
+cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
+include("${ROOT}/tests/assembler/nasm.cmake")
+if(nasm_missing)
+    message("SKIPPED: ${nasm_missing_note}")
+    return()
+endif()
+include("${ROOT}/tests/consumer/framework_build.cmake")
+
+file(REMOVE_RECURSE "${WORK}")
+set(source "${WORK}/gen-equates")
+set(built "${WORK}/gen-equates-build")
+file(MAKE_DIRECTORY "${source}")
+file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" "${ROOT}/checker"
+    DESTINATION "${source}")
+run("${CMAKE_COMMAND}" -S "${source}" -B "${built}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+    -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=ON)
+run("${CMAKE_COMMAND}" --build "${built}")
+run("${CMAKE_COMMAND}" --install "${built}" --prefix "${WORK}/installed")
+file(REMOVE_RECURSE "${source}" "${built}")
+file(RENAME "${WORK}/installed" "${WORK}/moved")
+
+set(project "${WORK}/framework")
+set(build "${WORK}/build")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt" "${ROOT}/examples/views.asm" DESTINATION "${project}")
+file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
+run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/moved")
+run("${CMAKE_COMMAND}" --build "${build}")
+file(READ "${build}/include/equates.inc" written HEX)
+file(READ "${GOLDEN}" expected HEX)
+if(NOT written STREQUAL expected)
+    message(FATAL_ERROR "${build}/include/equates.inc differs from ${GOLDEN}")
+endif()
+if(NOT EXISTS "${build}/CMakeFiles/views.dir/views.asm.o" OR NOT EXISTS "${build}/framework_headers.checked")
+    message(FATAL_ERROR "the build assembled no views.asm.o or did not check the headers:\n${output}")
+endif()
+
+# The installed checker names the lines of the declarations installed with it, the tree it was
+# built from being gone.
+file(READ "${project}/include/views.h" views)
+string(REPLACE "ushort eventMask;" "ushort evMask;" renamed "${views}")
+file(WRITE "${project}/include/views.h" "${renamed}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+set(layouts "${WORK}/moved/share/gen-equates/layouts")
+set(line "${project}/include/views.h:48:12: error: TView declares evMask (2 bytes) after options; ${layouts}/records.h:50 declares eventMask there")
+string(FIND "\n${output}" "\n${line}\n" at)
+if(status EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "a member renamed in views.h: the build did not fail with\n${line}\n(status ${status}):\n${output}")
+endif()
+if(NOT EXISTS "${layouts}/records.h")
+    message(FATAL_ERROR "the check cites ${layouts}/records.h, which the package does not hold")
+endif()
