@@ -39,6 +39,16 @@ consteval void declaredTwice(const char* name, const char* record) {
         __builtin_printf("%s is declared twice in %s", name, record);
     }
 }
+consteval void bitOfAnotherFlag(const char* flag, const char* other) {
+    if (flag[0] != '\0') {
+        __builtin_printf("%s is the bit of %s: each flag of a word must be a bit of its own", flag, other);
+    }
+}
+consteval void bitsOfNoFlag(const char* flag) {
+    if (flag[0] != '\0') {
+        __builtin_printf("%s has a bit that no flag of one bit of its word has", flag);
+    }
+}
 
 // Worked out only once a lookup has failed: how many one-letter edits turn a name into another
 // (within their first 63 letters), and of the names a record and its bases declare, the nearest.

@@ -2,10 +2,12 @@
 // the lookups and the nearest names that the mistakes rest on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "layouts/flags.h"
 #include "layouts/records.h"
@@ -109,6 +111,35 @@ TEST(LayoutRules, MembersFollowEachOtherWithoutPadding) {
     EXPECT_EQ(offsetOf<Widths>("a"), 16);
     EXPECT_EQ(offsetOf<Widths>("end"), 22);
     EXPECT_EQ(sizeOf<Widths>, 23);
+}
+
+// The scalars whose widths on the 16-bit target are not those of the host.
+struct Scalars {
+    static constexpr auto layout = record("Scalars", {
+                                                         member<signed char>("sc"),
+                                                         member<short>("s"),
+                                                         member<unsigned>("u"),
+                                                         member<long>("l"),
+                                                         member<unsigned long>("ul"),
+                                                         member<float>("f"),
+                                                         member<double>("d"),
+                                                         member<long double>("ld"),
+                                                         member<long double[2]>("lds"),
+                                                         member<uchar>("end"),
+                                                     });
+};
+
+TEST(LayoutRules, ScalarsTakeTheTargetsWidths) {
+    EXPECT_EQ(offsetOf<Scalars>("s"), 1);
+    EXPECT_EQ(offsetOf<Scalars>("u"), 3);
+    EXPECT_EQ(offsetOf<Scalars>("l"), 5);
+    EXPECT_EQ(offsetOf<Scalars>("ul"), 9);
+    EXPECT_EQ(offsetOf<Scalars>("f"), 13);
+    EXPECT_EQ(offsetOf<Scalars>("d"), 17);
+    EXPECT_EQ(offsetOf<Scalars>("ld"), 25);
+    EXPECT_EQ(offsetOf<Scalars>("lds"), 35);
+    EXPECT_EQ(offsetOf<Scalars>("end"), 55);
+    EXPECT_EQ(sizeOf<Scalars>, 56);
 }
 
 TEST(LayoutRules, AddingOrMovingAMemberMovesWhatFollows) {
@@ -324,11 +355,54 @@ TEST(FrameworkRecords, EachIsNamedAsItIsDeclared) {
     EXPECT_GT(records, 10U);
 }
 
-TEST(Flags, DistinctSingleBits) {
-    EXPECT_TRUE(distinctSingleBits({0x0001, 0x0002, 0x8000}));
-    EXPECT_FALSE(distinctSingleBits({0x0001, 0x0001}));
-    EXPECT_FALSE(distinctSingleBits({0x0300}));
-    EXPECT_FALSE(distinctSingleBits({0x0000}));
+// Which flag the check names, and the one whose bit it repeats (3: none).
+TEST(Flags, EachIsABitOfItsOwnInItsWord) {
+    struct Case {
+        Flag flags[3];
+        Size flag;
+        Size other;
+    };
+    const Case cases[] = {
+        {{{"sfA", 0x0001, 1}, {"sfB", 0x0002, 2}, {"sfC", 0x8000, 3}}, 3, 3},
+        {{{"sfA", 0x0008, 1}, {"ofA", 0x0008, 2}, {"ofB", 0x0010, 3}}, 3, 3},  // the same bit of two words
+        {{{"ofA", 0x0100, 1}, {"ofB", 0x0200, 2}, {"ofAB", 0x0300, 3}},
+         3,
+         3},  // made of two flags of its word
+        {{{"sfA", 0x0001, 1}, {"sfB", 0x0002, 2}, {"sfC", 0x0002, 3}}, 2, 1},
+        {{{"ofA", 0x0100, 1}, {"sfB", 0x0200, 2}, {"ofAB", 0x0300, 3}}, 2, 3},  // a bit of another word
+        {{{"ofA", 0x0100, 1}, {"ofAB", 0x0300, 2}, {"ofB", 0x0200, 3}}, 3, 3},  // whatever the order
+        {{{"sfA", 0x0001, 1}, {"sfB", 0x0000, 2}, {"sfC", 0x0004, 3}}, 1, 3},
+    };
+    for (const Case& c : cases) {
+        const BitMistake mistake = firstBitMistake(c.flags);
+        EXPECT_EQ(mistake.flag, c.flag)
+            << c.flags[0].name << ", " << c.flags[1].name << ", " << c.flags[2].name;
+        EXPECT_EQ(mistake.other, c.other)
+            << c.flags[0].name << ", " << c.flags[1].name << ", " << c.flags[2].name;
+    }
+}
+
+std::vector<std::string> linesOf(const char* path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The list holds each flag of layouts/flag_list.h, at the line that declares it.
+TEST(Flags, AreListedWithTheirLines) {
+    const std::vector<std::string> lines = linesOf(FLAG_LIST_SOURCE);
+    const auto declared = std::ranges::count_if(
+        lines, [](const std::string& line) { return line.starts_with("GEN_EQUATES_FLAG("); });
+    EXPECT_EQ(std::ssize(allFlags), declared);
+    for (const Flag& flag : allFlags) {
+        const std::string declaration = "GEN_EQUATES_FLAG(" + std::string(flag.name) + ", ";
+        EXPECT_TRUE(flag.line <= lines.size() && lines[flag.line - 1].starts_with(declaration))
+            << flag.name << " at line " << flag.line;
+    }
+    EXPECT_EQ(ofCentered, ofCenterX | ofCenterY);
 }
 
 }  // namespace
