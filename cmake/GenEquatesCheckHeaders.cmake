@@ -4,11 +4,13 @@
 # records or view flags differ from the declarations gen-equates is built from. It runs again only
 # when a header, a file it includes, or the checker (and so the declarations) changes. Relative
 # paths are taken from the calling directory's source directory, and the differences name them so.
+# No include file of gen_equates_include() is written until the check passes.
 # The checker is the package's gen-equates::gen-equates-check-headers, or one that a build of
 # gen-equates from source adds with _gen_equates_add_checker() at the first call
 # (GenEquatesBuildChecker.cmake, or GenEquatesHost.cmake in a cross build).
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesChecksFirst.cmake")
 
 function(gen_equates_check_headers target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;INCLUDE_DIRECTORIES;DEFINITIONS")
@@ -52,4 +54,5 @@ function(gen_equates_check_headers target)
         COMMENT "${comment}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${stamp}")
+    _gen_equates_checks_first(CHECK ${target})
 endfunction()
