@@ -40,7 +40,7 @@ endfunction()
 # not_rerun(<what>): a build with nothing to do, which must not run the check.
 function(not_rerun what)
     run("${CMAKE_COMMAND}" --build "${build}" -- ${verbose})
-    if(output MATCHES "--stamp")
+    if(output MATCHES "check_headers\\.cmake")
         message(FATAL_ERROR "${what}: the check ran again:\n${output}")
     endif()
 endfunction()
