@@ -11,10 +11,12 @@
 # With MODE package_without_check, the package is installed from a build without the checker, and
 # the framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
 # whose programs this machine cannot run, as in tests/consumer: the checker must be built and run on
-# this machine, and built without libclang must stop the configure with the native line.
+# this machine, and built without libclang must stop the configure with the native line. With
+# CONFIGURE_ERRORS=ON, calls whose paths are not there or whose TARGET is not one must stop the
+# configure with one error that names them.
 # cmake -DMODE=package|subdirectory|fetchcontent|package_without_check -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
-#       -DGENERATOR=<cmake generator> -DCXX=<compiler>
-#       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] [-DLIBCLANG_SEARCH=ON] -P build_framework.cmake
+#       -DGENERATOR=<cmake generator> -DCXX=<compiler> [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>]
+#       [-DLIBCLANG_SEARCH=ON] [-DCONFIGURE_ERRORS=ON] -P build_framework.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/consumer/cross_machine.cmake")
 include("${ROOT}/tests/consumer/framework_build.cmake")
@@ -265,4 +267,40 @@ if(MODE STREQUAL "subdirectory")
         message(FATAL_ERROR "without libclang, the configure did not fail with the one error\n${line}\n:${output}")
     endif()
     run("${CMAKE_COMMAND}" ${args} -B "${WORK}/without_the_check" ${nowhere} -DCHECK_HEADERS=OFF)
+endif()
+
+if(CONFIGURE_ERRORS)
+    # refused(<name> <arguments> <error> [<after the call>]): a framework whose call
+    # gen_equates_check_headers(framework_headers <arguments>) must stop the configure with the one
+    # error that says <error>, whole; its relative paths are taken from a directory beside include/.
+    function(refused name arguments error)
+        set(case "${project}/${name}")
+        file(WRITE "${case}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
+project(${name} LANGUAGES NONE)
+find_package(gen-equates 1 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+gen_equates_check_headers(framework_headers ${arguments})
+${ARGN}
+")
+        execute_process(COMMAND "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}"
+                "-DCMAKE_PREFIX_PATH=${WORK}/prefix"
+            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        string(REGEX MATCHALL "CMake Error" errors "${output}")
+        list(LENGTH errors errors)
+        fold_white_space(flat "${output}")
+        fold_white_space(expected " gen_equates_check_headers(framework_headers): ${error} Call Stack ")
+        string(FIND "${flat}" "${expected}" at)
+        if(status EQUAL 0 OR at EQUAL -1 OR NOT errors EQUAL 1)
+            message(FATAL_ERROR "${name}: the configure did not stop with the one error\n${error}\n:${output}")
+        endif()
+    endfunction()
+
+    set(include "${project}/include")
+    refused(missing_header "HEADERS ../include/views.h ../include/vews.h"
+        "the header ../include/vews.h does not exist (${include}/vews.h)")
+    refused(every_path_that_is_not_there
+        "HEADERS ../include/streams INCLUDE_DIRECTORIES ../include/stream [[${include}/views.h]]"
+        "the header ../include/streams is a directory (${include}/streams); the include directory ../include/stream does not exist (${include}/stream); the include directory ${include}/views.h is not a directory")
+    refused(target_defined_later "HEADERS ../include/views.h TARGET framework"
+        "TARGET framework is not a target (one defined later must be defined before the call)"
+        "add_library(framework INTERFACE)")
 endif()
