@@ -1,5 +1,5 @@
 # gen_equates_check_headers(<target> HEADERS <file>... [TARGET <library>] [INCLUDE_DIRECTORIES <dir>...]
-#                           [DEFINITIONS <name>[=<value>]...]): a target in the
+#                           [DEFINITIONS <name>[=<value>]...] [NAMESPACE <name>]): a target in the
 # default build that reads the framework's headers with libclang and fails, with one line per
 # difference, where their records or view flags differ from the declarations gen-equates is built
 # from. It runs again only when a header, a file it includes, its arguments or the checker (and so
@@ -14,10 +14,11 @@ include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesChecksFirst.cmake")
 
 function(gen_equates_check_headers target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET" "HEADERS;INCLUDE_DIRECTORIES;DEFINITIONS")
-    if(arg_UNPARSED_ARGUMENTS OR NOT arg_HEADERS OR "TARGET" IN_LIST arg_KEYWORDS_MISSING_VALUES)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;NAMESPACE" "HEADERS;INCLUDE_DIRECTORIES;DEFINITIONS")
+    if(arg_UNPARSED_ARGUMENTS OR NOT arg_HEADERS
+            OR "TARGET" IN_LIST arg_KEYWORDS_MISSING_VALUES OR "NAMESPACE" IN_LIST arg_KEYWORDS_MISSING_VALUES)
         message(FATAL_ERROR "gen_equates_check_headers(<target> HEADERS <file>... [TARGET <library>] "
-            "[INCLUDE_DIRECTORIES <dir>...] [DEFINITIONS <name>[=<value>]...])")
+            "[INCLUDE_DIRECTORIES <dir>...] [DEFINITIONS <name>[=<value>]...] [NAMESPACE <name>])")
     endif()
     # The leading spaces keep CMake from wrapping the lines, which name paths.
     if(arg_TARGET AND NOT TARGET "${arg_TARGET}")
@@ -55,6 +56,9 @@ function(gen_equates_check_headers target)
     set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}.checked")
     set(depfile "${CMAKE_CURRENT_BINARY_DIR}/${target}.d")
     set(lines --stamp "${stamp}" --depfile "${depfile}")
+    if(arg_NAMESPACE)
+        list(APPEND lines --namespace "${arg_NAMESPACE}")
+    endif()
     # The call's own include directories are searched first, and its own definitions come last, so
     # that both win over the target's.
     list(APPEND lines ${include_options})
