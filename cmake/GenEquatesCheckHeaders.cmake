@@ -1,11 +1,11 @@
 # gen_equates_check_headers(<target> HEADERS <file>... [TARGET <library>] [INCLUDE_DIRECTORIES <dir>...]
-#                           [DEFINITIONS <name>[=<value>]...] [NAMESPACE <name>]): a target in the
-# default build that reads the framework's headers with libclang and fails, with one line per
-# difference, where their records or view flags differ from the declarations gen-equates is built
-# from. It runs again only when a header, a file it includes, its arguments or the checker (and so
-# the declarations) changes. Relative paths are taken from the calling directory's source directory,
-# and the differences name them so. No include file of gen_equates_include() is written until the
-# check passes.
+#                           [DEFINITIONS <name>[=<value>]...] [NAMESPACE <name>]):
+# a target in the default build that reads the framework's headers with libclang, with the settings
+# of <library> and its own, and fails, with one line per difference, where their records or view
+# flags differ from the declarations gen-equates is built from. It runs again only when a header, a
+# file it includes, its arguments or the checker (and so the declarations) changes. Relative paths
+# are taken from the calling directory's source directory, and the differences name them so. No
+# include file of gen_equates_include() is written until the check passes.
 # The checker is the package's gen-equates::gen-equates-check-headers, or one that a build of
 # gen-equates from source adds with _gen_equates_add_checker() at the first call
 # (GenEquatesBuildChecker.cmake, or GenEquatesHost.cmake in a cross build).
@@ -82,7 +82,8 @@ function(gen_equates_check_headers target)
         set(arguments "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/gen_equates/${target}-$<CONFIG>.arguments")
     endif()
     # Settings given for one language only ($<COMPILE_LANGUAGE:...>) are those of C++, as the
-    # framework's C++ sources read the headers, where C++ is enabled; elsewhere none of them count.
+    # framework's C++ sources read the headers, where C++ is enabled by the time of the call;
+    # elsewhere none of them count.
     get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
     set(language NONE)
     if("CXX" IN_LIST languages)
