@@ -1,55 +1,79 @@
-// The bits of TView's state (sf) and options (of) words.
+// The view state and option flags of layouts/flag_list.h, as constants (tv::sfVisible) and as one
+// list (tv::allFlags), and the check that each flag is a bit of its own in its word.
 #pragma once
 
 #include "layouts/layout.h"
 
 namespace tv {
 
-inline constexpr ushort sfVisible = 0x0001;
-inline constexpr ushort sfCursorVis = 0x0002;
-inline constexpr ushort sfCursorIns = 0x0004;
-inline constexpr ushort sfShadow = 0x0008;
-inline constexpr ushort sfActive = 0x0010;
-inline constexpr ushort sfSelected = 0x0020;
-inline constexpr ushort sfFocused = 0x0040;
-inline constexpr ushort sfDragging = 0x0080;
-inline constexpr ushort sfDisabled = 0x0100;
-inline constexpr ushort sfModal = 0x0200;
-inline constexpr ushort sfDefault = 0x0400;
-inline constexpr ushort sfExposed = 0x0800;
+#define GEN_EQUATES_FLAG(flag, bits) inline constexpr ushort flag = bits;
+#include "layouts/flag_list.h"
+#undef GEN_EQUATES_FLAG
 
-inline constexpr ushort ofSelectable = 0x0001;
-inline constexpr ushort ofTopSelect = 0x0002;
-inline constexpr ushort ofFirstClick = 0x0004;
-inline constexpr ushort ofFramed = 0x0008;
-inline constexpr ushort ofPreProcess = 0x0010;
-inline constexpr ushort ofPostProcess = 0x0020;
-inline constexpr ushort ofBuffered = 0x0040;
-inline constexpr ushort ofTileable = 0x0080;
-inline constexpr ushort ofCenterX = 0x0100;
-inline constexpr ushort ofCenterY = 0x0200;
-inline constexpr ushort ofCentered = 0x0300;
-inline constexpr ushort ofValidate = 0x0400;
+// A flag as the check below and the header check read it.
+struct Flag {
+    const char* name;
+    ushort value;
+    std::uint32_t line;  // in layouts/flag_list.h
+};
+inline constexpr Flag allFlags[] = {
+#define GEN_EQUATES_FLAG(flag, bits) {#flag, flag, __LINE__},
+#include "layouts/flag_list.h"
+#undef GEN_EQUATES_FLAG
+};
 
-// True when every flag is one bit and no two flags share it.
-template <Size N>
-constexpr bool distinctSingleBits(const ushort (&flags)[N]) {
-    unsigned seen = 0;
-    for (const ushort flag : flags) {
-        if (flag == 0 || (flag & (flag - 1U)) != 0 || (seen & flag) != 0) {
-            return false;
+// A flag's word is the first two letters of its name. In its word, a flag of one bit has a bit
+// that no other flag of one bit has; a flag of more bits, like ofCentered, has only bits of those.
+// The first flag that breaks this, and the flag whose bit it repeats, if any (count: none).
+struct BitMistake {
+    Size flag;
+    Size other;
+};
+template <Size count>
+constexpr BitMistake firstBitMistake(const Flag (&flags)[count]) {
+    const char* words[count] = {};  // a flag of each word seen so far, which names the word
+    unsigned taken[count] = {};     // the bits of the word's flags of one bit
+    Size wordOf[count] = {};
+    Size wordCount = 0;
+    for (Size i = 0; i < count; ++i) {
+        const char* name = flags[i].name;
+        Size w = 0;
+        while (w < wordCount && (words[w][0] != name[0] || words[w][1] != name[1])) {
+            ++w;
         }
-        seen |= flag;
+        if (w == wordCount) {
+            words[wordCount++] = name;
+        }
+        wordOf[i] = w;
+        const unsigned bits = flags[i].value;
+        if (bits != 0 && (bits & (bits - 1)) == 0) {
+            if ((taken[w] & bits) != 0) {
+                Size other = 0;
+                while (wordOf[other] != w || flags[other].value != bits) {
+                    ++other;
+                }
+                return {i, other};
+            }
+            taken[w] |= bits;
+        }
+    }
+    for (Size i = 0; i < count; ++i) {
+        if (flags[i].value == 0 || (flags[i].value & ~taken[wordOf[i]]) != 0) {
+            return {i, count};
+        }
+    }
+    return {count, count};
+}
+template <Size count>
+consteval bool bitsOfTheirOwn(const Flag (&flags)[count]) {
+    const BitMistake mistake = firstBitMistake(flags);
+    if (mistake.flag < count && mistake.other < count) {
+        bitOfAnotherFlag(flags[mistake.flag].name, flags[mistake.other].name);
+    } else if (mistake.flag < count) {
+        bitsOfNoFlag(flags[mistake.flag].name);
     }
     return true;
 }
-
-static_assert(distinctSingleBits({sfVisible, sfCursorVis, sfCursorIns, sfShadow, sfActive, sfSelected,
-                                  sfFocused, sfDragging, sfDisabled, sfModal, sfDefault, sfExposed}),
-              "each view state flag must be a bit of its own");
-static_assert(distinctSingleBits({ofSelectable, ofTopSelect, ofFirstClick, ofFramed, ofPreProcess,
-                                  ofPostProcess, ofBuffered, ofTileable, ofCenterX, ofCenterY, ofValidate}),
-              "each view option flag must be a bit of its own");
-static_assert(ofCentered == (ofCenterX | ofCenterY), "ofCentered must be ofCenterX and ofCenterY together");
+static_assert(bitsOfTheirOwn(allFlags));
 
 }  // namespace tv

@@ -40,22 +40,35 @@ template <typename T>
 struct Width {
     static constexpr std::uint32_t value = (IsUnmatchedArray<T>) ? tooWide : noRuleWidth;  // () for cppcheck
 };
-template <>
-struct Width<char> {
-    static constexpr std::uint32_t value = 1;
+// The target's scalars, with a 16-bit compiler's widths.
+template <std::uint32_t bytes>
+struct Scalar {
+    static constexpr std::uint32_t value = bytes;
 };
 template <>
-struct Width<uchar> {
-    static constexpr std::uint32_t value = 1;
-};
+struct Width<char> : Scalar<1> {};
 template <>
-struct Width<int> {
-    static constexpr std::uint32_t value = 2;  // int is 16-bit
-};
+struct Width<signed char> : Scalar<1> {};
 template <>
-struct Width<ushort> {
-    static constexpr std::uint32_t value = 2;
-};
+struct Width<uchar> : Scalar<1> {};
+template <>
+struct Width<short> : Scalar<2> {};
+template <>
+struct Width<ushort> : Scalar<2> {};
+template <>
+struct Width<int> : Scalar<2> {};  // int is 16-bit
+template <>
+struct Width<unsigned> : Scalar<2> {};
+template <>
+struct Width<long> : Scalar<4> {};
+template <>
+struct Width<unsigned long> : Scalar<4> {};
+template <>
+struct Width<float> : Scalar<4> {};
+template <>
+struct Width<double> : Scalar<8> {};
+template <>
+struct Width<long double> : Scalar<10> {};  // the 8087's 80-bit extended format
 template <IsEnum T>
 struct Width<T> {
     static constexpr std::uint32_t value = 2;  // every enumeration is 16-bit
@@ -153,6 +166,7 @@ struct Field {
     bool isRecord = false;
     const RecordView* record = nullptr;  // the member's own record, when it is one
     std::uint32_t offset = 0;            // from the record's first byte
+    std::uint32_t line = 0;              // where records.h declares it, for the header check
 };
 
 // member<T>("name") and staticMember<T>("name"). They are objects rather than function templates
@@ -162,8 +176,8 @@ struct MemberOfType {
     bool isStatic;
     bool isRecord;
     const RecordView* record;
-    constexpr Field operator()(const char* name) const {
-        return {name, keyOf(name), width, isStatic, isRecord, record};
+    constexpr Field operator()(const char* name, std::uint32_t line = __builtin_LINE()) const {
+        return {name, keyOf(name), width, isStatic, isRecord, record, 0, line};
     }
 };
 template <typename T>
@@ -187,8 +201,9 @@ template <WithoutRule T>
 inline constexpr MemberOfType member<T>{
     [] {
         static_assert(noRule<T>,
-                      "no layout rule for this type: only char, uchar, int, ushort, "
-                      "enumerations, pointers, records and arrays of them");
+                      "no layout rule for this type: only the target's scalars (char, short, int, long, "
+                      "signed or unsigned, float, double, long double), enumerations, pointers, records "
+                      "and arrays of them");
         return noRuleWidth;
     }(),
     false, false, nullptr};
@@ -243,15 +258,18 @@ struct Layout {
     bool mistaken = false;   // either of the two
     // Declared with virtualFunctions, which the header check compares with the framework's header.
     bool hasVirtualFunctions = false;
+    std::uint32_t line = 0;  // where records.h declares it, for the header check
 };
 
 // The layout rules. Byte packing: the base parts first, in list order, each at the running offset;
 // then the virtual-table pointer of a record that has one; then the data members in declaration
 // order, each at the running offset. Static members take no space. The size is the offset at the end.
 template <Size N, Size B>
-consteval Layout<N, B> layOut(const char* name, const ClassHead<B>& head, const Field* members) {
+consteval Layout<N, B> layOut(const char* name, const ClassHead<B>& head, const Field* members,
+                              std::uint32_t line) {
     Layout<N, B> layout{};
     layout.name = name;
+    layout.line = line;
     // Wider than any sum of widths, so that one without a rule (noRuleWidth) shows in the sum.
     std::uint64_t running = 0;
     for (Size b = 0; b < B; ++b) {
@@ -288,16 +306,17 @@ consteval Layout<N, B> layOut(const char* name, const ClassHead<B>& head, const 
 // A record's declaration: record("name", [bases<B...> or virtualFunctions,] [{member<T>("name"), ...}]),
 // named as the record is, so that a mistake found in it can say where.
 template <Size B, Size N>
-consteval auto record(const char* name, const ClassHead<B>& head, const Field (&members)[N]) {
-    return layOut<N>(name, head, members);
+consteval auto record(const char* name, const ClassHead<B>& head, const Field (&members)[N],
+                      std::uint32_t line = __builtin_LINE()) {
+    return layOut<N>(name, head, members, line);
 }
 template <Size N>
-consteval auto record(const char* name, const Field (&members)[N]) {
-    return layOut<N>(name, noBases, members);
+consteval auto record(const char* name, const Field (&members)[N], std::uint32_t line = __builtin_LINE()) {
+    return layOut<N>(name, noBases, members, line);
 }
 template <Size B>
-consteval auto record(const char* name, const ClassHead<B>& head) {
-    return layOut<0>(name, head, nullptr);
+consteval auto record(const char* name, const ClassHead<B>& head, std::uint32_t line = __builtin_LINE()) {
+    return layOut<0>(name, head, nullptr, line);
 }
 
 template <std::uint32_t size>

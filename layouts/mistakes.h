@@ -39,17 +39,30 @@ consteval void declaredTwice(const char* name, const char* record) {
         __builtin_printf("%s is declared twice in %s", name, record);
     }
 }
+consteval void bitOfAnotherFlag(const char* flag, const char* other) {
+    if (flag[0] != '\0') {
+        __builtin_printf("%s is the bit of %s: each flag of a word must be a bit of its own", flag, other);
+    }
+}
+consteval void bitsOfNoFlag(const char* flag) {
+    if (flag[0] != '\0') {
+        __builtin_printf("%s has a bit that no flag of one bit of its word has", flag);
+    }
+}
 
 // Worked out only once a lookup has failed: how many one-letter edits turn a name into another
-// (within their first 63 letters), and of the names a record and its bases declare, the nearest.
+// (within their first lettersCompared letters), and of the names a record and its bases declare,
+// the nearest.
 using EditCount = decltype(sizeof 0);
+inline constexpr EditCount lettersCompared = 63;
 constexpr EditCount editDistance(const char* name, const char* other) {
-    EditCount row[64] = {};  // row[j]: the edits from the letters of name so far to other's first j
+    EditCount row[lettersCompared + 1] =
+        {};  // row[j]: the edits from name's letters so far to other's first j
     EditCount length = 0;
-    for (; length < 63 && other[length] != '\0'; ++length) {
+    for (; length < lettersCompared && other[length] != '\0'; ++length) {
         row[length + 1] = length + 1;
     }
-    for (EditCount i = 0; i < 63 && name[i] != '\0'; ++i) {
+    for (EditCount i = 0; i < lettersCompared && name[i] != '\0'; ++i) {
         EditCount diagonal = row[0]++;
         for (EditCount j = 1; j <= length; ++j) {
             const EditCount replaced = diagonal + (name[i] == other[j - 1] ? 0 : 1);

@@ -2,10 +2,13 @@
 // the lookups and the nearest names that the mistakes rest on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "layouts/flags.h"
 #include "layouts/records.h"
@@ -98,84 +101,123 @@ struct Widths {
                                                     });
 };
 
-TEST(LayoutRules, MembersFollowEachOtherWithoutPadding) {
-    EXPECT_EQ(offsetOf<Widths>("c"), 0);
-    EXPECT_EQ(offsetOf<Widths>("uc"), 1);
-    EXPECT_EQ(offsetOf<Widths>("i"), 2);
-    EXPECT_EQ(offsetOf<Widths>("us"), 4);
-    EXPECT_EQ(offsetOf<Widths>("e"), 6);
-    EXPECT_EQ(offsetOf<Widths>("p"), 8);
-    EXPECT_EQ(offsetOf<Widths>("pp"), 12);
-    EXPECT_EQ(offsetOf<Widths>("a"), 16);
-    EXPECT_EQ(offsetOf<Widths>("end"), 22);
-    EXPECT_EQ(sizeOf<Widths>, 23);
+// The scalars whose widths on the 16-bit target are not those of the host.
+struct Scalars {
+    static constexpr auto layout = record("Scalars", {
+                                                         member<signed char>("sc"),
+                                                         member<short>("s"),
+                                                         member<unsigned>("u"),
+                                                         member<long>("l"),
+                                                         member<unsigned long>("ul"),
+                                                         member<float>("f"),
+                                                         member<double>("d"),
+                                                         member<long double>("ld"),
+                                                         member<long double[2]>("lds"),
+                                                         member<uchar>("end"),
+                                                     });
+};
+
+// A row of the tables below: what is laid out, its value by the layout rules, and the one expected.
+struct LaidOut {
+    const char* what;
+    std::uint32_t value;
+    std::uint32_t expected;
+};
+// clang-format off
+#define OFFSET_OF(R, ...) #R ": " #__VA_ARGS__, offsetOf<R>(__VA_ARGS__)
+#define SIZE_OF(R) "sizeOf<" #R ">", sizeOf<R>
+// clang-format on
+
+void expectLaidOut(std::span<const LaidOut> rows) {
+    for (const LaidOut& row : rows) {
+        EXPECT_EQ(row.value, row.expected) << row.what;
+    }
 }
 
-TEST(LayoutRules, AddingOrMovingAMemberMovesWhatFollows) {
-    EXPECT_EQ(offsetOf<Plain>("second"), 2);
-    EXPECT_EQ(offsetOf<Added>("second"), 3);  // a one-byte member makes what follows odd
-    EXPECT_EQ(offsetOf<Moved>("second"), 0);
-    EXPECT_EQ(offsetOf<Moved>("first"), 2);
-    EXPECT_EQ(offsetOf<OnPlain>("own"), 4);
-    EXPECT_EQ(offsetOf<OnAdded>("own"), 5);  // and so does growing a base
-}
+const LaidOut byTheRules[] = {
+    // Members follow each other without padding, at the target's widths.
+    {OFFSET_OF(Widths, "c"), 0},
+    {OFFSET_OF(Widths, "uc"), 1},
+    {OFFSET_OF(Widths, "i"), 2},
+    {OFFSET_OF(Widths, "us"), 4},
+    {OFFSET_OF(Widths, "e"), 6},
+    {OFFSET_OF(Widths, "p"), 8},
+    {OFFSET_OF(Widths, "pp"), 12},
+    {OFFSET_OF(Widths, "a"), 16},
+    {OFFSET_OF(Widths, "end"), 22},
+    {SIZE_OF(Widths), 23},
+    // The scalars whose widths on the target are not those of the host's.
+    {OFFSET_OF(Scalars, "s"), 1},
+    {OFFSET_OF(Scalars, "u"), 3},
+    {OFFSET_OF(Scalars, "l"), 5},
+    {OFFSET_OF(Scalars, "ul"), 9},
+    {OFFSET_OF(Scalars, "f"), 13},
+    {OFFSET_OF(Scalars, "d"), 17},
+    {OFFSET_OF(Scalars, "ld"), 25},
+    {OFFSET_OF(Scalars, "lds"), 35},
+    {OFFSET_OF(Scalars, "end"), 55},
+    {SIZE_OF(Scalars), 56},
+    // Adding or moving a member moves what follows; a one-byte member makes it odd.
+    {OFFSET_OF(Plain, "second"), 2},
+    {OFFSET_OF(Added, "second"), 3},
+    {OFFSET_OF(Moved, "second"), 0},
+    {OFFSET_OF(Moved, "first"), 2},
+    {OFFSET_OF(OnPlain, "own"), 4},
+    {OFFSET_OF(OnAdded, "own"), 5},  // and so does growing a base
+    // Static members take no space.
+    {OFFSET_OF(WithStatic, "second"), 2},
+    {SIZE_OF(WithStatic), sizeOf<Plain>},
+    // A derived record's own members hide its bases'.
+    {OFFSET_OF(Hiding, "second"), 5},  // its own, after Added's 5 bytes
+    {OFFSET_OF(Hiding, "first"), 0},
+    {OFFSET_OF(OnHiding, "second"), 5},
+    {SIZE_OF(OnHiding), 6},
+    // Base parts come first, in list order; a derived record adds no pointer of its own.
+    {OFFSET_OF(OnPlain, "first"), 0},
+    {OFFSET_OF(OnPlain, "second"), 2},
+    {OFFSET_OF(Left, "tag"), 2},
+    {OFFSET_OF(Both, "tag"), 2},
+    {OFFSET_OF(Both, "count"), 5},  // Right's part starts at 3, after its own pointer
+    {OFFSET_OF(Both, "after"), 7},
+    {SIZE_OF(Both), 9},
+    {OFFSET_OF(ThreeBases, "z"), 7},  // after Left's 3 bytes and Right's 4
+    {OFFSET_OF(ThreeBases, "own"), 9},
+    {SIZE_OF(ThreeBases), 10},
+    // A record may take all of the target's bytes.
+    {OFFSET_OF(Largest, "last"), 65534},
+    {SIZE_OF(Largest), 65535},
+    {OFFSET_OF(LargestArray, "count"), 65532},
+    {SIZE_OF(LargestArray), 65535},
+    // A path adds its steps.
+    {OFFSET_OF(Nested, "inner"), 1},
+    {OFFSET_OF(Nested, "inner", "count"), 6},
+    {OFFSET_OF(Nested, "inner", "after"), 8},
+    {SIZE_OF(Nested), 10},
+};
 
-TEST(LayoutRules, StaticMembersTakeNoSpace) {
-    EXPECT_EQ(offsetOf<WithStatic>("second"), 2);
-    EXPECT_EQ(sizeOf<WithStatic>, sizeOf<Plain>);
-}
-
-TEST(LayoutRules, DerivedMembersHideBaseMembers) {
-    EXPECT_EQ(offsetOf<Hiding>("second"), 5);  // its own, after Added's 5 bytes
-    EXPECT_EQ(offsetOf<Hiding>("first"), 0);
-    EXPECT_EQ(offsetOf<OnHiding>("second"), 5);
-    EXPECT_EQ(sizeOf<OnHiding>, 6);
-}
-
-TEST(LayoutRules, BasePartsComeFirstInListOrder) {
-    EXPECT_EQ(offsetOf<OnPlain>("first"), 0);  // a derived record adds no pointer of its own
-    EXPECT_EQ(offsetOf<OnPlain>("second"), 2);
-    EXPECT_EQ(offsetOf<Left>("tag"), 2);
-    EXPECT_EQ(offsetOf<Both>("tag"), 2);
-    EXPECT_EQ(offsetOf<Both>("count"), 5);  // Right's part starts at 3, after its own pointer
-    EXPECT_EQ(offsetOf<Both>("after"), 7);
-    EXPECT_EQ(sizeOf<Both>, 9);
-    EXPECT_EQ(offsetOf<ThreeBases>("z"), 7);  // after Left's 3 bytes and Right's 4
-    EXPECT_EQ(offsetOf<ThreeBases>("own"), 9);
-    EXPECT_EQ(sizeOf<ThreeBases>, 10);
-}
-
-TEST(LayoutRules, ARecordMayTakeAllOfTheTargetsBytes) {
-    EXPECT_EQ(offsetOf<Largest>("last"), 65534);
-    EXPECT_EQ(sizeOf<Largest>, 65535);
-    EXPECT_EQ(offsetOf<LargestArray>("count"), 65532);
-    EXPECT_EQ(sizeOf<LargestArray>, 65535);
-}
-
-TEST(LayoutRules, PathsAddTheirSteps) {
-    EXPECT_EQ(offsetOf<Nested>("inner"), 1);
-    EXPECT_EQ(offsetOf<Nested>("inner", "count"), 6);
-    EXPECT_EQ(offsetOf<Nested>("inner", "after"), 8);
-    EXPECT_EQ(sizeOf<Nested>, 10);
+TEST(LayoutRules, OffsetsAndSizes) {
+    expectLaidOut(byTheRules);
 }
 
 // Offsets of the framework's records that no equate publishes but that the published ones rest on.
-TEST(FrameworkRecords, OddOffsetsAndSecondVtablePointer) {
-    EXPECT_EQ(offsetOf<TScroller>("drawFlag"), 35);
-    EXPECT_EQ(offsetOf<TScroller>("limit"), 45);
-    EXPECT_EQ(offsetOf<TGroup>("endState"), 53);
-    EXPECT_EQ(offsetOf<TTextDevice>("alloc_"), 51);  // streambuf's part at 49 starts with its pointer
-    EXPECT_EQ(offsetOf<TTextDevice>("egptr_"), 83);
-    EXPECT_EQ(offsetOf<TEditor>("keyState"), 92);
-    EXPECT_EQ(offsetOf<TTerminal>("delta", "y"), 32);
-    EXPECT_EQ(sizeOf<TDrawBuffer>, 2 * maxViewWidth);
-}
+const LaidOut frameworkRecords[] = {
+    {OFFSET_OF(TScroller, "drawFlag"), 35},
+    {OFFSET_OF(TScroller, "limit"), 45},
+    {OFFSET_OF(TGroup, "endState"), 53},
+    {OFFSET_OF(TTextDevice, "alloc_"), 51},  // streambuf's part at 49 starts with its pointer
+    {OFFSET_OF(TTextDevice, "egptr_"), 83},
+    {OFFSET_OF(TEditor, "keyState"), 92},
+    {OFFSET_OF(TTerminal, "delta", "y"), 32},
+    {SIZE_OF(TDrawBuffer), 2 * maxViewWidth},
+    // Inherited members keep their offsets.
+    {OFFSET_OF(TFrame, "size", "x"), offsetOf<TView>("size", "x")},
+    {OFFSET_OF(TFrame, "owner"), offsetOf<TView>("owner")},
+    {OFFSET_OF(TTerminal, "owner"), 26},
+    {OFFSET_OF(TGroup, "clip", "b", "y"), 44},
+};
 
-TEST(FrameworkRecords, InheritedMembersKeepTheirOffsets) {
-    EXPECT_EQ(offsetOf<TFrame>("size", "x"), offsetOf<TView>("size", "x"));
-    EXPECT_EQ(offsetOf<TFrame>("owner"), offsetOf<TView>("owner"));
-    EXPECT_EQ(offsetOf<TTerminal>("owner"), 26);
-    EXPECT_EQ(offsetOf<TGroup>("clip", "b", "y"), 44);
+TEST(FrameworkRecords, OffsetsThePublishedOnesRestOn) {
+    expectLaidOut(frameworkRecords);
 }
 
 TEST(LayoutRules, ArrayWidthsStopJustPastTheTarget) {
@@ -324,11 +366,54 @@ TEST(FrameworkRecords, EachIsNamedAsItIsDeclared) {
     EXPECT_GT(records, 10U);
 }
 
-TEST(Flags, DistinctSingleBits) {
-    EXPECT_TRUE(distinctSingleBits({0x0001, 0x0002, 0x8000}));
-    EXPECT_FALSE(distinctSingleBits({0x0001, 0x0001}));
-    EXPECT_FALSE(distinctSingleBits({0x0300}));
-    EXPECT_FALSE(distinctSingleBits({0x0000}));
+// Which flag the check names, and the one whose bit it repeats (3: none).
+TEST(Flags, EachIsABitOfItsOwnInItsWord) {
+    struct Case {
+        Flag flags[3];
+        Size flag;
+        Size other;
+    };
+    const Case cases[] = {
+        {{{"sfA", 0x0001, 1}, {"sfB", 0x0002, 2}, {"sfC", 0x8000, 3}}, 3, 3},
+        {{{"sfA", 0x0008, 1}, {"ofA", 0x0008, 2}, {"ofB", 0x0010, 3}}, 3, 3},  // the same bit of two words
+        {{{"ofA", 0x0100, 1}, {"ofB", 0x0200, 2}, {"ofAB", 0x0300, 3}},
+         3,
+         3},  // made of two flags of its word
+        {{{"sfA", 0x0001, 1}, {"sfB", 0x0002, 2}, {"sfC", 0x0002, 3}}, 2, 1},
+        {{{"ofA", 0x0100, 1}, {"sfB", 0x0200, 2}, {"ofAB", 0x0300, 3}}, 2, 3},  // a bit of another word
+        {{{"ofA", 0x0100, 1}, {"ofAB", 0x0300, 2}, {"ofB", 0x0200, 3}}, 3, 3},  // whatever the order
+        {{{"sfA", 0x0001, 1}, {"sfB", 0x0000, 2}, {"sfC", 0x0004, 3}}, 1, 3},
+    };
+    for (const Case& c : cases) {
+        const BitMistake mistake = firstBitMistake(c.flags);
+        EXPECT_EQ(mistake.flag, c.flag)
+            << c.flags[0].name << ", " << c.flags[1].name << ", " << c.flags[2].name;
+        EXPECT_EQ(mistake.other, c.other)
+            << c.flags[0].name << ", " << c.flags[1].name << ", " << c.flags[2].name;
+    }
+}
+
+std::vector<std::string> linesOf(const char* path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The list holds each flag of layouts/flag_list.h, at the line that declares it.
+TEST(Flags, AreListedWithTheirLines) {
+    const std::vector<std::string> lines = linesOf(FLAG_LIST_SOURCE);
+    const auto declared = std::ranges::count_if(
+        lines, [](const std::string& line) { return line.starts_with("GEN_EQUATES_FLAG("); });
+    EXPECT_EQ(std::ssize(allFlags), declared);
+    for (const Flag& flag : allFlags) {
+        const std::string declaration = "GEN_EQUATES_FLAG(" + std::string(flag.name) + ", ";
+        EXPECT_TRUE(flag.line <= lines.size() && lines[flag.line - 1].starts_with(declaration))
+            << flag.name << " at line " << flag.line;
+    }
+    EXPECT_EQ(ofCentered, ofCenterX | ofCenterY);
 }
 
 }  // namespace

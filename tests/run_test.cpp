@@ -88,35 +88,47 @@ Outcome runGenerator(const std::function<void()>& prepare, const std::string& ou
     return run;
 }
 
+void expectOutcome(const Outcome& run, int status, const std::string& err, const std::string& out,
+                   const std::string& what) {
+    EXPECT_EQ(run.status, status) << what;
+    EXPECT_EQ(run.err, err) << what;
+    EXPECT_EQ(run.out, out) << what;
+}
+
 class GenEquates : public ::testing::Test {
 protected:
     std::string outPath = ::testing::TempDir() + "gen-equates-out-" + std::to_string(getpid());
     void TearDown() override { std::remove(outPath.c_str()); }
 };
 
-TEST_F(GenEquates, WritesTheGoldenFile) {
+// Whatever it is given, the program writes the same bytes: arguments, a foreign locale and an input
+// that would block it are never looked at.
+TEST_F(GenEquates, WritesTheGoldenFileWhateverItIsGiven) {
     ASSERT_FALSE(golden.empty());
-    const Outcome run = runGenerator([] {}, outPath);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, golden);
-}
-
-TEST_F(GenEquates, IgnoresArgumentsEnvironmentAndInput) {
     int input[2];
     ASSERT_EQ(pipe(input), 0);  // kept open and never written: a read would block
-    const char* const env[] = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "POSIXLY_CORRECT=1", nullptr};
-    const Outcome run = runGenerator(
-        [&] {
-            dup2(input[0], STDIN_FILENO);
-            close(input[0]);
-        },
-        outPath, {"--help", "-o", "elsewhere.inc"}, env);
+    const char* const foreign[] = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "POSIXLY_CORRECT=1", nullptr};
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::vector<std::string> args;
+        const char* const* env;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {}, environ},
+        {"arguments, environment and input",
+         [&] {
+             dup2(input[0], STDIN_FILENO);
+             close(input[0]);
+         },
+         {"--help", "-o", "elsewhere.inc"},
+         foreign},
+    };
+    for (const Case& c : cases) {
+        expectOutcome(runGenerator(c.prepare, outPath, c.args, c.env), 0, "", golden, c.what);
+    }
     close(input[0]);
     close(input[1]);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, golden);
 }
 
 std::string writeError(int reason) {
@@ -137,19 +149,18 @@ TEST_F(GenEquates, ReportsAnOutputThatCannotBeWritten) {
         {"read-only", [&] { dup2(open(readOnly.c_str(), O_RDONLY), STDOUT_FILENO); }, EBADF},
     };
     for (const Case& c : cases) {
-        const Outcome run = runGenerator(c.prepare, outPath);
-        EXPECT_EQ(run.status, 1) << c.what;
-        EXPECT_EQ(run.err, writeError(c.reason)) << c.what;
-        EXPECT_EQ(run.out, "") << c.what;
+        expectOutcome(runGenerator(c.prepare, outPath), 1, writeError(c.reason), "", c.what);
     }
     EXPECT_EQ(readFile(readOnly), "x");
     std::remove(readOnly.c_str());
 }
 
-// A file-size limit makes the write that crosses it short and every later one fail.
+// A file-size limit makes the write that crosses it short and every later one fail; a limit that
+// the whole output just fits fails nothing.
 TEST_F(GenEquates, StopsAtTheFirstFailedWrite) {
     const std::size_t firstLine = golden.find('\n') + 1;
-    const std::size_t limits[] = {0, 1, firstLine, firstLine + 1, golden.size() / 2, golden.size() - 1};
+    const std::size_t limits[] = {
+        0, 1, firstLine, firstLine + 1, golden.size() / 2, golden.size() - 1, golden.size()};
     for (const std::size_t limit : limits) {
         const Outcome run = runGenerator(
             [limit] {
@@ -158,23 +169,10 @@ TEST_F(GenEquates, StopsAtTheFirstFailedWrite) {
                 setrlimit(RLIMIT_FSIZE, &fsize);
             },
             outPath);
-        EXPECT_EQ(run.status, 1) << "limit " << limit;
-        EXPECT_EQ(run.err, writeError(EFBIG)) << "limit " << limit;
-        EXPECT_EQ(run.out, golden.substr(0, limit)) << "limit " << limit;
+        const bool fits = limit == golden.size();
+        expectOutcome(run, fits ? 0 : 1, fits ? "" : writeError(EFBIG), golden.substr(0, limit),
+                      "limit " + std::to_string(limit));
     }
-}
-
-TEST_F(GenEquates, SucceedsWhenTheOutputJustFits) {
-    const Outcome run = runGenerator(
-        [] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit fsize{golden.size(), golden.size()};
-            setrlimit(RLIMIT_FSIZE, &fsize);
-        },
-        outPath);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, golden);
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ struct Again {
     static constexpr auto layout = record("Again", bases<TPoint, TPoint>);
 };
 #elif MISTAKE == 3
-// Asserted as the author means them, a 4-byte long: only the type without a rule is reported,
+// Asserted as the author means them, a 4-byte long long: only the type without a rule is reported,
 // not the size of the record, of one derived from it or of one holding an array of it.
 struct Wide {
     static constexpr auto layout = record("Wide", {
                                                       member<int>("first"),
-                                                      member<long>("serial"),
+                                                      member<long long>("serial"),
                                                   });
 };
 static_assert(sameSize<sizeOf<Wide>, 6>, "Wide must be 6 bytes");

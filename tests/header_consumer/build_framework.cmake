@@ -186,20 +186,27 @@ if(NOT MODE STREQUAL "package" AND NOT TOOLCHAIN)
         message(FATAL_ERROR "the checker searched for libclang (${searched}) where Clang's CMake package was found (${clang_package})")
     endif()
 endif()
+# The declarations whose lines the check cites: the installed package's, or those it is built from.
+if(MODE STREQUAL "package")
+    set(layouts "${WORK}/prefix/share/gen-equates/layouts")
+else()
+    set(layouts "${source}/layouts")
+endif()
 
 quiet("the first build")
 not_rerun("a build with nothing changed")
 
 change(views.h "ushort options;" "ushort options;\n    ushort helpCtx;")
 fails("a member added"
-    "include/views.h:48: TView declares helpCtx (2 bytes) after options; layouts/records.h declares eventMask there")
+    "${project}/include/views.h:48:12: error: TView declares helpCtx (2 bytes) after options; ${layouts}/records.h:50 declares eventMask there")
 change(views.h "ushort options;\n    ushort helpCtx;" "ushort options;")
 quiet("the member taken out again")
 
 # Named by no HEADERS: the check follows what the headers include.
-change(streams/streambuf.h "int unbuf_;" "short unbuf_;")
-fails("an included header changed" "include/streams/streambuf.h:15: streambuf declares unbuf_ as short, a type no layout rule covers")
-change(streams/streambuf.h "short unbuf_;" "int unbuf_;")
+change(streams/streambuf.h "int unbuf_;" "long unbuf_;")
+fails("an included header changed"
+    "${project}/include/streams/streambuf.h:15:10: error: streambuf declares unbuf_ as long (4 bytes); ${layouts}/records.h:131 declares it 2 bytes")
+change(streams/streambuf.h "long unbuf_;" "int unbuf_;")
 quiet("the included header restored")
 not_rerun("a build with nothing changed since")
 
@@ -211,7 +218,7 @@ if(MODE STREQUAL "subdirectory")
     snapshot()
     swap_next_and_size("${source}")
     fails("next and size swapped in records.h"
-        "include/views.h:45: TView declares next as its first member; layouts/records.h:48 declares it after size")
+        "${project}/include/views.h:45:12: error: TView declares next as its first member; ${layouts}/records.h:48 declares it after size")
     untouched("next and size swapped in records.h")
     # The headers swap them too: the check passes, and only then are both files written.
     change(views.h "TView *next;\n    TPoint size;" "TPoint size;\n    TView *next;")

@@ -1,27 +1,85 @@
-# One change to the test framework's headers and the line the header check must print for it, or
-# nothing for the headers unchanged: copies them to WORK, replaces FROM by TO in IN, runs the
-# checker there as gen_equates_check_headers() runs it, and compares all that it prints. Only a
-# check that passes leaves its stamp, so that a build runs a failed one again.
-# cmake -DCHECKER=<program> -DHEADERS=<tests/headers> -DWORK=<dir> [-DIN=<file> -DFROM=<text> -DTO=<text>]
-#       [-DSAYS=<line>] -P check_case.cmake
+# One change to a framework's test headers and the lines the header check must print for it, or
+# nothing for headers it must pass: copies them to WORK, replaces FROM by TO in IN (and ALSO_FROM by
+# ALSO_TO in ALSO_IN), runs the checker there as gen_equates_check_headers() runs it, and compares
+# all that it prints. Only a check that passes leaves its stamp, so that a build runs a failed one again.
+# cmake -DCHECKER=<program> -DHEADERS=<dir> -DNAMES=<header;...> [-DINCLUDE=<dir>] -DWORK=<dir> -DLAYOUTS=<dir>
+#       [-DIN=<file> -DFROM=<text> -DTO=<text> [-DALSO_IN=... -DALSO_FROM=... -DALSO_TO=...]]
+#       [-DARGS=<checker argument;...>] [-DWRAP=<namespace>] [-DRUN_IN=outside|symlink]
+#       [-DINSTALL=<build dir>] [-DDEPFILE=ON] [-DSAYS=<lines>] -P check_case.cmake
+# In SAYS, <work> stands for the directory of the copied headers and <layouts> for LAYOUTS.
+# WRAP includes the headers in that namespace (fw::tv), RUN_IN runs the checker in a directory
+# beside the headers (naming them by absolute paths) or names them through a symlinked directory,
+# INSTALL runs the checker installed from that build (and so cites the installed declarations),
+# and DEPFILE checks that the depfile names each header, escaped as Make reads it.
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${HEADERS}/" DESTINATION "${WORK}" PATTERN "*.cmake" EXCLUDE)
-if(IN)
-    file(READ "${WORK}/${IN}" text)
-    string(FIND "${text}" "${FROM}" at)
+function(change file from to)
+    file(READ "${WORK}/${file}" text)
+    string(FIND "${text}" "${from}" at)
     if(at EQUAL -1)
-        message(FATAL_ERROR "'${FROM}' is not in ${IN}: the change no longer applies")
+        message(FATAL_ERROR "'${from}' is not in ${file}: the change no longer applies")
     endif()
-    string(REPLACE "${FROM}" "${TO}" text "${text}")
-    file(WRITE "${WORK}/${IN}" "${text}")
+    string(REPLACE "${from}" "${to}" text "${text}")
+    file(WRITE "${WORK}/${file}" "${text}")
+endfunction()
+if(IN)
+    change("${IN}" "${FROM}" "${TO}")
+endif()
+if(ALSO_IN)
+    change("${ALSO_IN}" "${ALSO_FROM}" "${ALSO_TO}")
+endif()
+
+set(names ${NAMES})
+if(WRAP)
+    string(REPLACE "::" ";" scopes "${WRAP}")
+    set(wrapped "")
+    foreach(scope IN LISTS scopes)
+        string(APPEND wrapped "namespace ${scope} {\n")
+    endforeach()
+    foreach(name IN LISTS names)
+        string(APPEND wrapped "#include \"${name}\"\n")
+    endforeach()
+    foreach(scope IN LISTS scopes)
+        string(APPEND wrapped "}\n")
+    endforeach()
+    file(WRITE "${WORK}/wrapped.h" "${wrapped}")
+    set(names wrapped.h)
+endif()
+
+set(run_in "${WORK}")
+set(headers ${names})
+if(RUN_IN STREQUAL "outside")
+    set(run_in "${WORK}/build")
+    file(MAKE_DIRECTORY "${run_in}")
+    list(TRANSFORM headers PREPEND "${WORK}/")
+elseif(RUN_IN STREQUAL "symlink")
+    file(CREATE_LINK "${WORK}" "${WORK}/link" SYMBOLIC)
+    list(TRANSFORM headers PREPEND "link/")
+endif()
+
+set(checker "${CHECKER}")
+set(layouts "${LAYOUTS}")
+if(INSTALL)
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${INSTALL}" --prefix "${WORK}/prefix"
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "the install failed:\n${output}")
+    endif()
+    set(checker "${WORK}/prefix/bin/gen-equates-check-headers")
+    set(layouts "${WORK}/prefix/share/gen-equates/layouts")
 endif()
 
 # As tests/header_consumer/ hands them to gen_equates_check_headers().
-execute_process(COMMAND "${CHECKER}" --stamp "${WORK}/checked" "-I${WORK}/streams" -Dfar= -Dhuge=
-        views.h editors.h textview.h drivers.h
-    WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+set(include "")
+if(INCLUDE)
+    set(include "-I${WORK}/${INCLUDE}")
+endif()
+execute_process(COMMAND "${checker}" --stamp "${WORK}/checked" --depfile "${WORK}/checked.d" ${include}
+        -Dfar= -Dhuge= ${ARGS} ${headers}
+    WORKING_DIRECTORY "${run_in}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(SAYS)
-    set(expected "${SAYS}\n")
+    string(REPLACE "<work>" "${WORK}" expected "${SAYS}\n")
+    string(REPLACE "<layouts>" "${layouts}" expected "${expected}")
     set(expected_status 1)
 else()
     set(expected "")
@@ -35,4 +93,16 @@ if(EXISTS "${WORK}/checked" AND expected_status EQUAL 1)
     message(FATAL_ERROR "the check failed, but left its stamp: a build would not run it again")
 elseif(NOT EXISTS "${WORK}/checked" AND expected_status EQUAL 0)
     message(FATAL_ERROR "the check passed, but left no stamp")
+endif()
+
+if(DEPFILE)
+    file(READ "${WORK}/checked.d" depfile)
+    file(GLOB_RECURSE files RELATIVE "${WORK}" "${WORK}/*.h")
+    foreach(file IN LISTS files)
+        string(REPLACE " " "\\ " escaped "${WORK}/${file}")
+        string(FIND "${depfile}" " ${escaped}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the depfile does not name ${WORK}/${file} as Make reads it:\n${depfile}")
+        endif()
+    endforeach()
 endif()

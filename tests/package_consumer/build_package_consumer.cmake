@@ -42,14 +42,19 @@ if(NOT EXISTS "${build}/CMakeFiles/views.dir/views.asm.o" OR NOT EXISTS "${build
     message(FATAL_ERROR "the build assembled no views.asm.o or did not check the headers:\n${output}")
 endif()
 
-# The installed checker names the lines of the declarations it was built from, which are gone.
+# The installed checker names the lines of the declarations installed with it, the tree it was
+# built from being gone.
 file(READ "${project}/include/views.h" views)
 string(REPLACE "ushort eventMask;" "ushort evMask;" renamed "${views}")
 file(WRITE "${project}/include/views.h" "${renamed}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-set(line "include/views.h:48: TView declares evMask (2 bytes) after options; layouts/records.h:50 declares eventMask there")
+set(layouts "${WORK}/moved/share/gen-equates/layouts")
+set(line "${project}/include/views.h:48:12: error: TView declares evMask (2 bytes) after options; ${layouts}/records.h:50 declares eventMask there")
 string(FIND "\n${output}" "\n${line}\n" at)
 if(status EQUAL 0 OR at EQUAL -1)
     message(FATAL_ERROR "a member renamed in views.h: the build did not fail with\n${line}\n(status ${status}):\n${output}")
+endif()
+if(NOT EXISTS "${layouts}/records.h")
+    message(FATAL_ERROR "the check cites ${layouts}/records.h, which the package does not hold")
 endif()

@@ -1,0 +1,54 @@
+// What the framework's headers declare of the records and flags of layouts/, as the comparison
+// reads it: plain data, which read_headers.cpp fills from the headers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checker/declarations.h"
+
+namespace checker {
+
+struct Member {
+    std::string name;  // empty for an anonymous union or struct
+    // As the header spells it; for a member that no layout rule covers, what in it none covers
+    // ("a bit-field of uchar", "a near pointer, ushort *", "an anonymous union").
+    std::string type;
+    std::optional<std::uint32_t> width;      // by the target's layout rules; none where no rule covers it
+    const DeclaredRecord* record = nullptr;  // for a member of a record type of layouts/records.h
+    bool isStatic = false;
+    Place place;
+};
+
+struct Base {
+    std::string name;  // the record of records.h that it is, or as the header spells it
+    bool isVirtual = false;
+    Place place;
+};
+
+struct HeaderRecord {
+    const DeclaredRecord* declared = nullptr;
+    Place place;
+    std::uint32_t alignment = 1;  // in bytes: more than 1 where the header packs or aligns it so
+    std::vector<Base> bases;
+    std::vector<Member> members;
+    std::string virtualFunction;  // the first virtual member function that it declares, if any
+    Place virtualPlace;
+    bool basesHaveVirtualFunctions = false;  // a base, or a base of one, declares one
+};
+
+struct HeaderFlag {
+    bool defined = false;
+    std::optional<long long> value;  // none: not an integer constant
+    Place place;
+};
+
+struct Headers {
+    std::vector<HeaderRecord> records;  // those of layouts/records.h that the headers define
+    std::vector<HeaderFlag> flags;      // one for each flag of layouts/flag_list.h, in its order
+    std::string scope;                  // the framework's namespace, "" for the global one
+};
+
+}  // namespace checker

@@ -1,0 +1,135 @@
+// gen-equates-check-headers: reads the framework's headers with libclang and prints one line for
+// each way in which their records and view flags differ from layouts/, from which gen-equates is built.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checker/compare.h"
+#include "checker/declarations.h"
+#include "checker/read_headers.h"
+
+namespace {
+
+struct Arguments {
+    std::vector<std::string> options;  // for the front end: -I and -D
+    std::string scope;                 // the framework's namespace, "" for the global one
+    std::vector<std::string> headers;
+    std::string stamp;  // written when the headers agree
+    std::string depfile;
+};
+
+std::optional<Arguments> parseArguments(std::span<char*> args) {
+    Arguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if ((arg == "--stamp" || arg == "--depfile" || arg == "--namespace") && i + 1 < args.size()) {
+            (arg == "--stamp"     ? parsed.stamp
+             : arg == "--depfile" ? parsed.depfile
+                                  : parsed.scope) = args[++i];
+        } else if (arg.starts_with("-I") || arg.starts_with("-D")) {
+            parsed.options.emplace_back(arg);
+        } else if (arg.starts_with("-")) {
+            return std::nullopt;
+        } else {
+            parsed.headers.emplace_back(arg);
+        }
+    }
+    if (parsed.headers.empty() || (!parsed.depfile.empty() && parsed.stamp.empty())) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+// A depfile in Make's syntax: the stamp depends on every file the headers included.
+bool writeDepfile(const std::string& depfile, const std::string& stamp,
+                  const std::vector<std::string>& files) {
+    auto escaped = [](const std::string& path) {
+        std::string out;
+        for (const char c : std::filesystem::absolute(path).lexically_normal().generic_string()) {
+            out += c == ' ' || c == '#' ? std::string("\\") + c
+                   : c == '$'           ? std::string("$$")
+                                        : std::string(1, c);
+        }
+        return out;
+    };
+    std::ofstream out(depfile, std::ios::binary);
+    out << escaped(stamp) << ":";
+    for (const std::string& file : files) {
+        out << " \\\n  " << escaped(file);
+    }
+    out << "\n";
+    return static_cast<bool>(out.flush());
+}
+
+// The gen-equates whose layouts/ the differences cite: the installed one that an installed checker
+// comes with, else the source tree it was built from.
+std::string declarationsRoot(const char* program) {
+#ifdef GEN_EQUATES_INSTALLED_ROOT
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        self = std::filesystem::absolute(program);
+    }
+    const std::filesystem::path installed =
+        (self.parent_path() / GEN_EQUATES_INSTALLED_ROOT).lexically_normal();
+    if (std::filesystem::exists(installed / "layouts/records.h")) {
+        return installed.generic_string();
+    }
+#endif
+    static_cast<void>(program);
+    return GEN_EQUATES_SOURCE_DIR;
+}
+
+// 0 when the headers agree with the declarations; 1, with what differs on standard error, if not.
+int check(const Arguments& arguments, const std::string& root) {
+    for (const std::string& header : arguments.headers) {
+        if (!std::filesystem::is_regular_file(header)) {
+            std::fprintf(stderr, "%s: no such file\n", header.c_str());
+            return 1;
+        }
+    }
+    const checker::Declarations declarations = checker::frameworkDeclarations(root);
+    const checker::Reading reading =
+        checker::readHeaders(arguments.headers, arguments.options, arguments.scope, declarations);
+    if (reading.failure) {
+        std::fprintf(stderr, "%s\n", reading.failure->c_str());
+        return 1;
+    }
+    int status = 0;
+    for (const checker::Difference& difference : checker::compare(reading.headers, declarations)) {
+        std::fprintf(stderr, "%s:%u:%u: error: %s\n", difference.place.file.c_str(), difference.place.line,
+                     difference.place.column, difference.says.c_str());
+        status = 1;
+    }
+    if (status == 0 && !arguments.depfile.empty() &&
+        !writeDepfile(arguments.depfile, arguments.stamp, reading.included)) {
+        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.depfile.c_str());
+        status = 1;
+    }
+    if (status == 0 && !arguments.stamp.empty() &&
+        !std::ofstream(arguments.stamp, std::ios::binary).flush()) {
+        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.stamp.c_str());
+        status = 1;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Arguments> arguments =
+        parseArguments(std::span<char*>(argv, static_cast<std::size_t>(argc)).subspan(1));
+    if (!arguments) {
+        std::fputs(
+            "usage: gen-equates-check-headers [-I<dir>]... [-D<name>[=<value>]]... [--namespace <name>] "
+            "[--stamp <file> [--depfile <file>]] <header>...\n",
+            stderr);
+        return 2;
+    }
+    return check(*arguments, declarationsRoot(argv[0]));
+}

@@ -1,0 +1,561 @@
+// Reads the framework's headers through libclang's C API into what the comparison reads: the
+// framework's own definitions of the records and flags of layouts/, by the target's layout rules.
+#include "checker/read_headers.h"
+
+#include <clang-c/Index.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace checker {
+namespace {
+
+// The check's own source, which includes the headers; named relative to the directory it runs
+// in, so that libclang names the headers as they were given.
+constexpr const char* sourceName = "gen-equates-check-headers.cpp";
+// A flag that the headers define as a macro is read through a constant of this prefix.
+constexpr std::string_view macroPrefix = "gen_equates_macro_";
+
+std::string text(CXString string) {
+    const char* chars = clang_getCString(string);
+    std::string copy = chars != nullptr ? chars : "";
+    clang_disposeString(string);
+    return copy;
+}
+std::string spelling(CXCursor cursor) {
+    return text(clang_getCursorSpelling(cursor));
+}
+std::string spelling(CXType type) {
+    return text(clang_getTypeSpelling(type));
+}
+
+Place placeOf(CXSourceLocation location) {
+    CXFile file = nullptr;
+    Place place;
+    clang_getExpansionLocation(location, &file, &place.line, &place.column, nullptr);
+    place.file = std::filesystem::path(text(clang_getFileName(file))).lexically_normal().generic_string();
+    return place;
+}
+Place placeOf(CXCursor cursor) {
+    return placeOf(clang_getCursorLocation(cursor));
+}
+
+template <typename Visit>
+void visitChildren(CXCursor parent, Visit visit) {
+    clang_visitChildren(
+        parent,
+        [](CXCursor cursor, CXCursor, CXClientData data) { return (*static_cast<Visit*>(data))(cursor); },
+        &visit);
+}
+
+// A class or a struct, which the layout rules lay out; a union they do not.
+bool isClassOrStruct(CXCursor cursor) {
+    const CXCursorKind kind = clang_getCursorKind(cursor);
+    return kind == CXCursor_ClassDecl || kind == CXCursor_StructDecl;
+}
+
+// Whether a declaration says near, which users define away (-Dnear=) and so only its own tokens
+// show: of a declaration of several names, those after the last comma that separates them.
+bool saysNear(CXTranslationUnit unit, CXCursor declaration) {
+    CXToken* tokens = nullptr;
+    unsigned count = 0;
+    clang_tokenize(unit, clang_getCursorExtent(declaration), &tokens, &count);
+    bool near = false;
+    int depth = 0;  // of brackets, within which a comma separates no names
+    for (unsigned t = 0; t < count; ++t) {
+        const std::string token = text(clang_getTokenSpelling(unit, tokens[t]));
+        depth += token == "(" || token == "[" || token == "<"   ? 1
+                 : token == ")" || token == "]" || token == ">" ? -1
+                                                                : 0;
+        if (token == "," && depth == 0) {
+            near = false;
+        } else if (token == "near" || token == "_near" || token == "__near") {
+            near = true;
+        }
+    }
+    clang_disposeTokens(unit, tokens, count);
+    return near;
+}
+
+// NOLINTNEXTLINE(misc-no-recursion): one level per base, as deep as the classes derive
+bool declaresVirtualFunctions(CXCursor definition) {
+    bool found = false;
+    visitChildren(definition, [&](CXCursor child) {
+        switch (clang_getCursorKind(child)) {
+            case CXCursor_CXXMethod:
+            case CXCursor_Destructor:
+            case CXCursor_ConversionFunction:
+                found = clang_CXXMethod_isVirtual(child) != 0;
+                break;
+            case CXCursor_CXXBaseSpecifier:
+                found = declaresVirtualFunctions(
+                    clang_getCursorDefinition(clang_getTypeDeclaration(clang_getCursorType(child))));
+                break;
+            default:
+                break;
+        }
+        return found ? CXChildVisit_Break : CXChildVisit_Continue;
+    });
+    return found;
+}
+
+// A record of layouts/records.h as the framework defines it: a class, a struct, or the struct that a
+// typedef names; for a typedef of a template's specialization, the template too.
+struct Definition {
+    const DeclaredRecord* declared;
+    CXCursor cursor;   // the definition, or the specialization
+    CXCursor pattern;  // the template whose members the specialization instantiates, or a null cursor
+};
+
+class Reader {
+public:
+    Reader(CXTranslationUnit unit, const Declarations& declarations, std::vector<std::string> scope)
+        : unit_(unit), declarations_(declarations), scope_(std::move(scope)) {
+        headers_.flags.resize(declarations.flags.size());
+    }
+
+    // The framework's definitions: those of its namespace, not those of a class or another namespace.
+    // NOLINTNEXTLINE(misc-no-recursion): one level per namespace on the way to the framework's
+    void find(CXCursor parent, std::size_t depth = 0) {
+        visitChildren(parent, [&](CXCursor cursor) {
+            const CXCursorKind kind = clang_getCursorKind(cursor);
+            if (kind == CXCursor_MacroDefinition) {
+                if (const std::string name = spelling(cursor); isFlag(name)) {
+                    macros_[name] = placeOf(cursor);  // the last definition stands
+                }
+            } else if (kind == CXCursor_Namespace && depth < scope_.size() &&
+                       spelling(cursor) == scope_[depth]) {
+                find(cursor, depth + 1);
+            } else if (kind == CXCursor_LinkageSpec || kind == CXCursor_UnexposedDecl) {
+                find(cursor, depth);
+            } else if (depth == scope_.size()) {
+                findIn(cursor);
+            }
+            return CXChildVisit_Continue;
+        });
+    }
+
+    // The records found as typedefs of a template's specialization that nothing has instantiated,
+    // so that they have no members yet.
+    [[nodiscard]] std::vector<std::string> uninstantiated() const {
+        std::vector<std::string> names;
+        for (const Definition& definition : definitions_) {
+            if (clang_Cursor_isNull(definition.pattern) == 0 &&
+                clang_Type_getSizeOf(clang_getCursorType(definition.cursor)) < 0) {
+                names.emplace_back(definition.declared->name);
+            }
+        }
+        return names;
+    }
+
+    Headers read() && {
+        for (const Definition& definition : definitions_) {
+            headers_.records.push_back(readRecord(definition));
+        }
+        for (std::size_t i = 0; i < declarations_.flags.size(); ++i) {
+            const auto macro = macros_.find(declarations_.flags[i].name);
+            HeaderFlag& flag = headers_.flags[i];
+            if (macro != macros_.end() && !flag.defined) {  // the check's constant could not read it
+                flag = {true, {}, macro->second};
+            } else if (macro != macros_.end()) {
+                flag.place = macro->second;  // read through the check's constant, named at the macro
+            }
+        }
+        return std::move(headers_);
+    }
+
+private:
+    [[nodiscard]] bool isFlag(std::string_view name) const {
+        return std::ranges::any_of(declarations_.flags,
+                                   [&](const DeclaredFlag& flag) { return name == flag.name; });
+    }
+
+    void findIn(CXCursor cursor) {
+        switch (clang_getCursorKind(cursor)) {
+            case CXCursor_ClassDecl:
+            case CXCursor_StructDecl:
+                if (clang_isCursorDefinition(cursor) != 0) {
+                    add(declarations_.named(spelling(cursor)), cursor);
+                }
+                break;
+            case CXCursor_TypedefDecl:
+            case CXCursor_TypeAliasDecl:
+                if (const DeclaredRecord* declared = declarations_.named(spelling(cursor))) {
+                    add(declared, clang_getTypeDeclaration(
+                                      clang_getCanonicalType(clang_getTypedefDeclUnderlyingType(cursor))));
+                }
+                break;
+            case CXCursor_EnumDecl:
+                if (clang_EnumDecl_isScoped(cursor) == 0) {  // its enumerators are the namespace's
+                    visitChildren(cursor, [&](CXCursor enumerator) {
+                        readFlag(enumerator, spelling(enumerator));
+                        return CXChildVisit_Continue;
+                    });
+                }
+                break;
+            case CXCursor_VarDecl:
+                if (clang_isCursorDefinition(cursor) != 0) {  // not an extern declaration
+                    const std::string name = spelling(cursor);
+                    readFlag(cursor, name.starts_with(macroPrefix) ? name.substr(macroPrefix.size()) : name);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    void add(const DeclaredRecord* declared, CXCursor cursor) {
+        const bool seen = std::ranges::any_of(
+            definitions_, [&](const Definition& definition) { return definition.declared == declared; });
+        if (declared != nullptr && !seen && isClassOrStruct(cursor)) {
+            CXCursor pattern = clang_getSpecializedCursorTemplate(cursor);
+            definitions_.push_back({declared, cursor, pattern});
+        }
+    }
+
+    // The record of layouts/records.h that a header's class is, if any.
+    [[nodiscard]] const Definition* definitionOf(CXType type) const {
+        const CXCursor declaration = clang_getTypeDeclaration(clang_getCanonicalType(type));
+        const CXCursor definition = clang_getCursorDefinition(declaration);
+        const auto found = std::ranges::find_if(definitions_, [&](const Definition& candidate) {
+            return clang_equalCursors(candidate.cursor, definition) != 0 ||
+                   clang_equalCursors(candidate.cursor, declaration) != 0;
+        });
+        return found != definitions_.end() ? &*found : nullptr;
+    }
+
+    // A member's width by the target's layout rules, from the header's own type.
+    // NOLINTNEXTLINE(misc-no-recursion): one level per array dimension
+    void setWidth(Member& member, CXType type) const {
+        enum class AnyEnumeration {};
+        type = clang_getCanonicalType(type);
+        switch (type.kind) {
+            case CXType_Char_S:
+            case CXType_Char_U:
+                member.width = tv::Width<char>::value;
+                break;
+            case CXType_SChar:
+                member.width = tv::Width<signed char>::value;
+                break;
+            case CXType_UChar:
+                member.width = tv::Width<unsigned char>::value;
+                break;
+            case CXType_Short:
+                member.width = tv::Width<short>::value;
+                break;
+            case CXType_UShort:
+                member.width = tv::Width<unsigned short>::value;
+                break;
+            case CXType_Int:
+                member.width = tv::Width<int>::value;
+                break;
+            case CXType_UInt:
+                member.width = tv::Width<unsigned>::value;
+                break;
+            case CXType_Long:
+                member.width = tv::Width<long>::value;
+                break;
+            case CXType_ULong:
+                member.width = tv::Width<unsigned long>::value;
+                break;
+            case CXType_Float:
+                member.width = tv::Width<float>::value;
+                break;
+            case CXType_Double:
+                member.width = tv::Width<double>::value;
+                break;
+            case CXType_LongDouble:
+                member.width = tv::Width<long double>::value;
+                break;
+            case CXType_Enum:
+                member.width = tv::Width<AnyEnumeration>::value;
+                break;
+            case CXType_Pointer:
+                member.width = tv::Width<const void*>::value;
+                break;
+            case CXType_ConstantArray: {
+                Member element;
+                setWidth(element, clang_getArrayElementType(type));
+                if (element.width) {
+                    const auto count = static_cast<tv::Size>(clang_getArraySize(type));
+                    member.width = tv::arrayWidth(count, *element.width);
+                }
+                break;
+            }
+            case CXType_Record:
+                if (const Definition* definition = definitionOf(type);
+                    definition != nullptr && !definition->declared->firstMembersOnly) {  // else no size
+                    member.width = definition->declared->size;
+                    member.record = definition->declared;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Whether a field's type, or a typedef that it names, says near.
+    [[nodiscard]] bool isNear(CXCursor field) const {
+        if (saysNear(unit_, field)) {
+            return true;
+        }
+        for (CXType type = clang_getCursorType(field);;) {
+            if (type.kind == CXType_Elaborated) {
+                type = clang_Type_getNamedType(type);
+            } else if (type.kind == CXType_Typedef) {
+                const CXCursor typedefDeclaration = clang_getTypeDeclaration(type);
+                if (saysNear(unit_, typedefDeclaration)) {
+                    return true;
+                }
+                type = clang_getTypedefDeclUnderlyingType(typedefDeclaration);
+            } else {
+                return false;
+            }
+        }
+    }
+
+    // A data member, by the target's layout rules.
+    [[nodiscard]] Member readField(CXCursor field, CXType type) const {
+        Member member{spelling(field), spelling(type), {}, nullptr, false, placeOf(field)};
+        if (clang_Cursor_isBitField(field) != 0) {
+            member.type = "a bit-field of " + member.type;
+        } else if (isNear(field)) {
+            member.type = "a near pointer, " + member.type;
+        } else {
+            setWidth(member, type);
+        }
+        bool aligned = false;
+        visitChildren(field, [&](CXCursor child) {
+            aligned = aligned || clang_getCursorKind(child) == CXCursor_AlignedAttr;
+            return CXChildVisit_Continue;
+        });
+        if (aligned) {
+            member.type += " aligned by an attribute";
+            member.width.reset();
+        }
+        return member;
+    }
+
+    [[nodiscard]] HeaderRecord readRecord(const Definition& definition) const {
+        HeaderRecord record;
+        record.declared = definition.declared;
+        const bool specialization = clang_Cursor_isNull(definition.pattern) == 0;
+        const CXCursor members = specialization ? definition.pattern : definition.cursor;
+        record.place = placeOf(members);
+        // Read with byte packing as the default (-fpack-struct=1), so that only the header packs
+        // or aligns a record to more.
+        record.alignment = static_cast<std::uint32_t>(
+            std::max(1LL, clang_Type_getAlignOf(clang_getCursorType(definition.cursor))));
+        // A specialization's members are its template's, with their types instantiated.
+        std::map<std::string, CXType> instantiated;
+        if (specialization) {
+            clang_Type_visitFields(
+                clang_getCursorType(definition.cursor),
+                [](CXCursor field, CXClientData data) {
+                    (*static_cast<std::map<std::string, CXType>*>(data))[spelling(field)] =
+                        clang_getCursorType(field);
+                    return CXVisit_Continue;
+                },
+                &instantiated);
+        }
+        visitChildren(members, [&](CXCursor child) {
+            switch (clang_getCursorKind(child)) {
+                case CXCursor_CXXBaseSpecifier: {
+                    const CXType type = clang_getCursorType(child);
+                    const Definition* base = definitionOf(type);
+                    record.bases.push_back({base != nullptr ? base->declared->name : spelling(type),
+                                            clang_isVirtualBase(child) != 0, placeOf(child)});
+                    record.basesHaveVirtualFunctions =
+                        record.basesHaveVirtualFunctions ||
+                        declaresVirtualFunctions(clang_getCursorDefinition(clang_getTypeDeclaration(type)));
+                    break;
+                }
+                case CXCursor_FieldDecl: {
+                    const auto type = instantiated.find(spelling(child));
+                    record.members.push_back(readField(
+                        child, type != instantiated.end() ? type->second : clang_getCursorType(child)));
+                    break;
+                }
+                case CXCursor_UnionDecl:
+                case CXCursor_StructDecl:
+                    if (clang_Cursor_isAnonymousRecordDecl(child) != 0) {
+                        const bool isUnion = clang_getCursorKind(child) == CXCursor_UnionDecl;
+                        record.members.push_back({"",
+                                                  isUnion ? "an anonymous union" : "an anonymous struct",
+                                                  {},
+                                                  nullptr,
+                                                  false,
+                                                  placeOf(child)});
+                    }
+                    break;
+                case CXCursor_VarDecl:
+                    record.members.push_back({spelling(child),
+                                              spelling(clang_getCursorType(child)),
+                                              {},
+                                              nullptr,
+                                              true,
+                                              placeOf(child)});
+                    break;
+                case CXCursor_CXXMethod:
+                case CXCursor_Destructor:
+                case CXCursor_ConversionFunction:
+                    if (clang_CXXMethod_isVirtual(child) != 0 && record.virtualFunction.empty()) {
+                        record.virtualFunction = spelling(child);
+                        record.virtualPlace = placeOf(child);
+                    }
+                    break;
+                default:
+                    break;
+            }
+            return CXChildVisit_Continue;
+        });
+        return record;
+    }
+
+    void readFlag(CXCursor cursor, const std::string& name) {
+        for (std::size_t i = 0; i < declarations_.flags.size(); ++i) {
+            if (name != declarations_.flags[i].name) {
+                continue;
+            }
+            HeaderFlag flag{true, {}, placeOf(cursor)};
+            if (clang_getCursorKind(cursor) == CXCursor_EnumConstantDecl) {
+                flag.value = clang_getEnumConstantDeclValue(cursor);
+            } else if (CXEvalResult result = clang_Cursor_Evaluate(cursor); result != nullptr) {
+                if (clang_EvalResult_getKind(result) == CXEval_Int) {
+                    flag.value = clang_EvalResult_getAsLongLong(result);
+                }
+                clang_EvalResult_dispose(result);
+            }
+            headers_.flags[i] = flag;
+        }
+    }
+
+    CXTranslationUnit unit_;
+    const Declarations& declarations_;
+    std::vector<std::string> scope_;
+    std::vector<Definition> definitions_;
+    std::map<std::string, Place> macros_;
+    Headers headers_;
+};
+
+// A header the front end cannot read: its first error, in its own words. What the check's own
+// source adds after the headers is not theirs.
+std::optional<std::string> firstError(CXTranslationUnit unit) {
+    std::optional<std::string> error;
+    for (unsigned d = 0; !error && d < clang_getNumDiagnostics(unit); ++d) {
+        CXDiagnostic diagnostic = clang_getDiagnostic(unit, d);
+        const Place place = placeOf(clang_getDiagnosticLocation(diagnostic));
+        if (clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error && place.file != sourceName) {
+            error = place.file + ":" + std::to_string(place.line) + ":" + std::to_string(place.column) +
+                    ": error: " + text(clang_getDiagnosticSpelling(diagnostic));
+        }
+        clang_disposeDiagnostic(diagnostic);
+    }
+    return error;
+}
+
+std::vector<std::string> includedFiles(CXTranslationUnit unit) {
+    std::vector<std::string> files;
+    clang_getInclusions(
+        unit,
+        [](CXFile file, CXSourceLocation*, unsigned depth, CXClientData data) {
+            if (depth > 0) {  // the headers' names are included by the check's own file, depth 0
+                static_cast<std::vector<std::string>*>(data)->push_back(text(clang_getFileName(file)));
+            }
+        },
+        &files);
+    return files;
+}
+
+std::vector<std::string> namesOf(const std::string& scope) {
+    std::vector<std::string> names;
+    for (std::size_t at = 0; !scope.empty() && at != std::string::npos;) {
+        const std::size_t end = scope.find("::", at);
+        names.push_back(scope.substr(at, end - at));
+        at = end == std::string::npos ? end : end + 2;
+    }
+    return names;
+}
+
+// The check's own source: each header in turn, as a source of the framework includes them; then, in
+// the framework's namespace, a constant for each flag that the headers define as a macro, so that
+// libclang evaluates it; then what instantiates the specializations of `instantiate`.
+std::string checkSource(const std::vector<std::string>& headers, const std::vector<std::string>& scope,
+                        const Declarations& declarations, const std::vector<std::string>& instantiate) {
+    std::string source;
+    for (const std::string& header : headers) {
+        source += "#include \"" + header + "\"\n";
+    }
+    std::string opening;
+    std::string closing;
+    std::string qualified = "::";
+    for (const std::string& name : scope) {
+        opening += "namespace " + name + " {\n";
+        closing += "}\n";
+        qualified += name + "::";
+    }
+    source += opening;
+    for (const DeclaredFlag& flag : declarations.flags) {
+        source += "#ifdef " + std::string(flag.name) + "\nconst auto " + std::string(macroPrefix) +
+                  flag.name + " = " + flag.name + ";\n#endif\n";
+    }
+    source += closing;
+    for (const std::string& name : instantiate) {
+        source += "static_assert(sizeof(";
+        source += qualified;
+        source += name;
+        source += ") != 0, \"\");\n";
+    }
+    return source;
+}
+
+}  // namespace
+
+Reading readHeaders(const std::vector<std::string>& headers, const std::vector<std::string>& options,
+                    const std::string& scope, const Declarations& declarations) {
+    const std::vector<std::string> names = namesOf(scope);
+    std::string source = checkSource(headers, names, declarations, {});
+    CXUnsavedFile unsaved{sourceName, source.c_str(), static_cast<unsigned long>(source.size())};
+    std::vector<const char*> argv{"-x", "c++", "-fpack-struct=1"};
+    std::ranges::transform(options, std::back_inserter(argv),
+                           [](const std::string& option) { return option.c_str(); });
+
+    Reading reading;
+    CXIndex index = clang_createIndex(0, 0);
+    CXTranslationUnit unit = nullptr;
+    if (clang_parseTranslationUnit2(
+            index, sourceName, argv.data(), static_cast<int>(argv.size()), &unsaved, 1,
+            CXTranslationUnit_SkipFunctionBodies | CXTranslationUnit_DetailedPreprocessingRecord,
+            &unit) != CXError_Success) {
+        reading.failure = "gen-equates-check-headers: libclang could not read the headers";
+        clang_disposeIndex(index);
+        return reading;
+    }
+    reading.failure = firstError(unit);
+    if (!reading.failure) {
+        auto reader = std::make_unique<Reader>(unit, declarations, names);
+        reader->find(clang_getTranslationUnitCursor(unit));
+        // A typedef of a specialization instantiates nothing: the source names each such record,
+        // which instantiates it, and libclang reads it all again.
+        if (const std::vector<std::string> instantiate = reader->uninstantiated(); !instantiate.empty()) {
+            source = checkSource(headers, names, declarations, instantiate);
+            unsaved.Contents = source.c_str();
+            unsaved.Length = static_cast<unsigned long>(source.size());
+            clang_reparseTranslationUnit(unit, 1, &unsaved, clang_defaultReparseOptions(unit));
+            reader = std::make_unique<Reader>(unit, declarations, names);
+            reader->find(clang_getTranslationUnitCursor(unit));
+        }
+        reading.headers = std::move(*reader).read();
+        reading.headers.scope = scope;
+        reading.included = includedFiles(unit);
+    }
+    clang_disposeTranslationUnit(unit);
+    clang_disposeIndex(index);
+    return reading;
+}
+
+}  // namespace checker

@@ -1,0 +1,88 @@
+# A record added to records.h and a flag added to flag_list.h, each in its usual form and nowhere
+# else, are compared by the header check: a checker built from a copy of the project so changed
+# finds neither in the test framework's headers, naming the lines that declare them, and passes
+# once the headers define them too.
+# cmake -DROOT=<source> -DHEADERS=<tests/headers> -DWORK=<dir> -DGENERATOR=<generator> -DCXX=<compiler>
+#       -P added_to_layouts.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${WORK}")
+set(source "${WORK}/gen-equates")
+file(MAKE_DIRECTORY "${source}")
+file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" "${ROOT}/checker"
+    DESTINATION "${source}")
+file(COPY "${HEADERS}/" DESTINATION "${WORK}/headers" PATTERN "*.cmake" EXCLUDE)
+
+# append(<file> <text> [BEFORE <text>]): adds text at the end of a file, or before the last BEFORE.
+function(append file text)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "BEFORE" "")
+    file(READ "${file}" content)
+    if(arg_BEFORE)
+        string(FIND "${content}" "${arg_BEFORE}" at REVERSE)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "'${arg_BEFORE}' is not in ${file}")
+        endif()
+        string(SUBSTRING "${content}" 0 ${at} head)
+        string(SUBSTRING "${content}" ${at} -1 tail)
+        set(content "${head}${text}${tail}")
+    else()
+        string(APPEND content "${text}")
+    endif()
+    file(WRITE "${file}" "${content}")
+endfunction()
+# line_of(<variable> <file> <text>): the number of the line of <file> that holds <text>.
+function(line_of variable file text)
+    file(STRINGS "${file}" lines)
+    set(number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        string(FIND "${line}" "${text}" at)
+        if(NOT at EQUAL -1)
+            set(${variable} ${number} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "'${text}' is not in ${file}")
+endfunction()
+
+append("${source}/layouts/records.h" [[
+struct TNewRecord {
+    static constexpr auto layout = record("TNewRecord", {
+        member<int>("count"),
+    });
+};
+static_assert(sameSize<sizeOf<TNewRecord>, 2>, "TNewRecord must be 2 bytes");
+
+]] BEFORE "// clang-format on")
+append("${source}/layouts/flag_list.h" "GEN_EQUATES_FLAG(sfNewFlag, 0x1000)\n")
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/build" -G "${GENERATOR}"
+        "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=ON
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(status EQUAL 0)
+    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target gen-equates-check-headers
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+endif()
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the changed copy's checker did not build:\n${output}")
+endif()
+
+# check(<what> <expected>): runs the copy's checker on the headers, as check_case.cmake does.
+function(check what expected)
+    execute_process(COMMAND "${WORK}/build/checker/gen-equates-check-headers" "-I${WORK}/headers/streams"
+            -Dfar= -Dhuge= views.h editors.h textview.h drivers.h
+        WORKING_DIRECTORY "${WORK}/headers" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT output STREQUAL expected)
+        message(FATAL_ERROR "${what}: the check exited with ${status} and printed\n${output}instead of\n${expected}")
+    endif()
+endfunction()
+
+line_of(record_line "${source}/layouts/records.h" [[record("TNewRecord"]])
+line_of(flag_line "${source}/layouts/flag_list.h" "(sfNewFlag,")
+string(CONCAT expected
+    "${source}/layouts/records.h:${record_line}:1: error: the headers define no class or struct TNewRecord\n"
+    "${source}/layouts/flag_list.h:${flag_line}:1: error: the headers define no constant sfNewFlag\n")
+check("added to layouts/ alone" "${expected}")
+
+append("${WORK}/headers/drivers.h" "class TNewRecord {\npublic:\n    int count;\n};\nconst ushort sfNewFlag = 0x1000;\n"
+    BEFORE "#endif")
+check("added to the headers too" "")

@@ -1,0 +1,23 @@
+/* The text devices: a scroller that is also a stream buffer, and the terminal. */
+#ifndef __TV_TERMINAL_H
+#define __TV_TERMINAL_H
+
+#include <tvision.h>
+#include <tv/stream.h>
+
+class far TTextDevice : public TScroller, public streambuf {
+public:
+    virtual int do_sputn(const char far* s, int count) = 0;
+};
+
+class far TTerminal : public TTextDevice {
+public:
+    Boolean queEmpty();
+
+protected:
+    ushort bufSize;
+    char huge *buffer;
+    ushort queFront, queBack;
+};
+
+#endif
