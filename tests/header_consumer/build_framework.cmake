@@ -12,11 +12,11 @@
 # the framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
 # whose programs this machine cannot run, as in tests/consumer: the checker must be built and run on
 # this machine, and built without libclang must stop the configure with the native line. With
-# CONFIGURE_ERRORS=ON, calls whose paths are not there or whose TARGET is not one must stop the
-# configure with one error that names them.
+# CALL_CASES=ON, calls whose paths are not there or whose TARGET is not one must stop the configure
+# with one error that names them, and one that names the framework's namespace must pass.
 # cmake -DMODE=package|subdirectory|fetchcontent|package_without_check -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>]
-#       [-DLIBCLANG_SEARCH=ON] [-DCONFIGURE_ERRORS=ON] -P build_framework.cmake
+#       [-DLIBCLANG_SEARCH=ON] [-DCALL_CASES=ON] -P build_framework.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/consumer/cross_machine.cmake")
 include("${ROOT}/tests/consumer/framework_build.cmake")
@@ -276,11 +276,10 @@ if(MODE STREQUAL "subdirectory")
     run("${CMAKE_COMMAND}" ${args} -B "${WORK}/without_the_check" ${nowhere} -DCHECK_HEADERS=OFF)
 endif()
 
-if(CONFIGURE_ERRORS)
-    # refused(<name> <arguments> <error> [<after the call>]): a framework whose call
-    # gen_equates_check_headers(framework_headers <arguments>) must stop the configure with the one
-    # error that says <error>, whole; its relative paths are taken from a directory beside include/.
-    function(refused name arguments error)
+if(CALL_CASES)
+    # call_case(<name> <arguments> [<after the call>]): a framework in <name> beside include/, whose
+    # call gen_equates_check_headers(framework_headers <arguments>) takes relative paths from there.
+    function(call_case name arguments)
         set(case "${project}/${name}")
         file(WRITE "${case}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
 project(${name} LANGUAGES NONE)
@@ -288,6 +287,12 @@ find_package(gen-equates 1 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 gen_equates_check_headers(framework_headers ${arguments})
 ${ARGN}
 ")
+        set(case "${case}" PARENT_SCOPE)
+    endfunction()
+    # refused(<name> <arguments> <error> [<after the call>]): such a call must stop the configure
+    # with the one error that says <error>, whole.
+    function(refused name arguments error)
+        call_case("${name}" "${arguments}" ${ARGN})
         execute_process(COMMAND "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}"
                 "-DCMAKE_PREFIX_PATH=${WORK}/prefix"
             RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -310,4 +315,15 @@ ${ARGN}
     refused(target_defined_later "HEADERS ../include/views.h TARGET framework"
         "TARGET framework is not a target (one defined later must be defined before the call)"
         "add_library(framework INTERFACE)")
+
+    # A framework whose records and flags are declared in a namespace of its own, which the call names.
+    call_case(namespaced "HEADERS namespaced.h INCLUDE_DIRECTORIES ../include/streams DEFINITIONS far= huge=
+    NAMESPACE fw::tv")
+    file(WRITE "${case}/namespaced.h" "namespace fw {\nnamespace tv {\n#include \"../include/views.h\"
+#include \"../include/editors.h\"\n#include \"../include/textview.h\"\n#include \"../include/drivers.h\"\n}\n}\n")
+    run("${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
+    run("${CMAKE_COMMAND}" --build "${case}/build")
+    if(NOT EXISTS "${case}/build/framework_headers.checked")
+        message(FATAL_ERROR "the check in namespace fw::tv did not run:\n${output}")
+    endif()
 endif()
