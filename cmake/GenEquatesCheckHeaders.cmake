@@ -144,8 +144,8 @@ function(_gen_equates_target_settings lines_variable context_variable library)
     if(type STREQUAL "INTERFACE_LIBRARY" OR imported)
         set(prefix INTERFACE_)
     endif()
-    # An empty list, or an empty item such as $<INSTALL_INTERFACE:...> leaves, gives a bare -I or -D,
-    # which check_headers.cmake drops.
+    # An empty list, or an empty item (what $<$<CONFIG:Debug>:...> leaves in another configuration),
+    # gives a bare -I or -D, which check_headers.cmake drops.
     set(${lines_variable}
         "-I$<JOIN:$<TARGET_PROPERTY:${library},${prefix}INCLUDE_DIRECTORIES>,\n-I>"
         "-D$<JOIN:$<TARGET_PROPERTY:${library},${prefix}COMPILE_DEFINITIONS>,\n-D>"
