@@ -1,21 +1,47 @@
-# gen_equates_check_headers(<target> HEADERS <file>... [INCLUDE_DIRECTORIES <dir>...]
-#                           [DEFINITIONS <name>[=<value>]...]): a target in the default build that
-# reads the framework's headers with libclang and fails, with one line per difference, where their
-# records or view flags differ from the declarations gen-equates is built from. It runs again only
-# when a header, a file it includes, or the checker (and so the declarations) changes. Relative
-# paths are taken from the calling directory's source directory, and the differences name them so.
+# gen_equates_check_headers(<target> HEADERS <file>... [TARGET <library>] [INCLUDE_DIRECTORIES <dir>...]
+#                           [DEFINITIONS <name>[=<value>]...] [NAMESPACE <name>]):
+# a target in the default build that reads the framework's headers with libclang, with the settings
+# of <library> and its own, and fails, with one line per difference, where their records or view
+# flags differ from the declarations gen-equates is built from. It runs again only when a header, a
+# file it includes, its arguments or the checker (and so the declarations) changes. Relative paths
+# are taken from the calling directory's source directory, and the differences name them so. No
+# include file of gen_equates_include() is written until the check passes.
 # The checker is the package's gen-equates::gen-equates-check-headers, or one that a build of
 # gen-equates from source adds with _gen_equates_add_checker() at the first call
 # (GenEquatesBuildChecker.cmake, or GenEquatesHost.cmake in a cross build).
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesChecksFirst.cmake")
 
 function(gen_equates_check_headers target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;INCLUDE_DIRECTORIES;DEFINITIONS")
-    if(arg_UNPARSED_ARGUMENTS OR NOT arg_HEADERS)
-        message(FATAL_ERROR "gen_equates_check_headers(<target> HEADERS <file>... "
-            "[INCLUDE_DIRECTORIES <dir>...] [DEFINITIONS <name>[=<value>]...])")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;NAMESPACE" "HEADERS;INCLUDE_DIRECTORIES;DEFINITIONS")
+    if(arg_UNPARSED_ARGUMENTS OR NOT arg_HEADERS
+            OR "TARGET" IN_LIST arg_KEYWORDS_MISSING_VALUES OR "NAMESPACE" IN_LIST arg_KEYWORDS_MISSING_VALUES)
+        message(FATAL_ERROR "gen_equates_check_headers(<target> HEADERS <file>... [TARGET <library>] "
+            "[INCLUDE_DIRECTORIES <dir>...] [DEFINITIONS <name>[=<value>]...] [NAMESPACE <name>])")
     endif()
+    # The leading spaces keep CMake from wrapping the lines, which name paths.
+    if(arg_TARGET AND NOT TARGET "${arg_TARGET}")
+        message(FATAL_ERROR " gen_equates_check_headers(${target}): TARGET ${arg_TARGET} is not a target "
+            "(one defined later must be defined before the call)")
+    endif()
+    # Every path that is not there, in one error, rather than a build that finds the first.
+    set(missing "")
+    set(headers "")
+    foreach(header IN LISTS arg_HEADERS)
+        _gen_equates_existing(path missing "the header" "${header}" FILE)
+        list(APPEND headers "${path}")
+    endforeach()
+    set(include_options "")
+    foreach(dir IN LISTS arg_INCLUDE_DIRECTORIES)
+        _gen_equates_existing(path missing "the include directory" "${dir}" DIRECTORY)
+        list(APPEND include_options "-I${path}")
+    endforeach()
+    if(missing)
+        list(JOIN missing "; " missing)
+        message(FATAL_ERROR " gen_equates_check_headers(${target}): ${missing}")
+    endif()
+
     if(NOT TARGET gen-equates::gen-equates-check-headers)
         if(NOT COMMAND _gen_equates_add_checker)
             message(FATAL_ERROR "this gen-equates was installed without GEN_EQUATES_HEADER_CHECK=ON")
@@ -29,27 +55,100 @@ function(gen_equates_check_headers target)
 
     set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}.checked")
     set(depfile "${CMAKE_CURRENT_BINARY_DIR}/${target}.d")
-    set(options "")
-    foreach(dir IN LISTS arg_INCLUDE_DIRECTORIES)
-        cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
-        list(APPEND options "-I${dir}")
-    endforeach()
+    set(lines --stamp "${stamp}" --depfile "${depfile}")
+    if(arg_NAMESPACE)
+        list(APPEND lines --namespace "${arg_NAMESPACE}")
+    endif()
+    # The call's own include directories are searched first, and its own definitions come last, so
+    # that both win over the target's.
+    list(APPEND lines ${include_options})
+    set(context "")
+    if(arg_TARGET)
+        _gen_equates_target_settings(settings context "${arg_TARGET}")
+        list(APPEND lines ${settings})
+    endif()
     foreach(definition IN LISTS arg_DEFINITIONS)
-        list(APPEND options "-D${definition}")
+        list(APPEND lines "-D${definition}")
     endforeach()
-    set(headers "")
-    foreach(header IN LISTS arg_HEADERS)
-        cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
-        list(APPEND headers "${header}")
-    endforeach()
+    list(APPEND lines ${headers})
+
+    # The arguments go to the checker in a file, one to a line, written when the build is generated:
+    # the target's settings are known only then, and a file rewritten only when they change runs the
+    # check again under Makefiles too, which do not compare commands. A multi-configuration build has
+    # one for each configuration.
+    set(arguments "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/gen_equates/${target}.arguments")
+    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+    if(multi_config)
+        set(arguments "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/gen_equates/${target}-$<CONFIG>.arguments")
+    endif()
+    # Settings given for one language only ($<COMPILE_LANGUAGE:...>) are those of C++, as the
+    # framework's C++ sources read the headers, where C++ is enabled by the time of the call;
+    # elsewhere none of them count.
+    get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+    set(language NONE)
+    if("CXX" IN_LIST languages)
+        set(language CXX)
+    endif()
+    list(JOIN lines "\n" content)
+    file(GENERATE OUTPUT "${arguments}" CONTENT "${content}\n" CONDITION $<COMPILE_LANGUAGE:${language}> ${context})
+
+    set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_headers.cmake")
     _gen_equates_step_comment(comment "Checking the framework's headers against gen-equates' declarations")
     add_custom_command(
         OUTPUT "${stamp}"
-        COMMAND $<TARGET_FILE:${program}> --stamp "${stamp}" --depfile "${depfile}" ${options} ${headers}
-        DEPENDS ${program} ${headers}
+        COMMAND ${CMAKE_COMMAND} "-DCHECKER=$<TARGET_FILE:${program}>" "-DARGUMENTS=${arguments}"
+            "-DNAME=${target}" -P "${script}"
+        DEPENDS ${program} ${headers} "${arguments}" "${script}"
         DEPFILE "${depfile}"
         WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
         COMMENT "${comment}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${stamp}")
+    _gen_equates_checks_first(CHECK ${target})
+endfunction()
+
+# _gen_equates_existing(<path variable> <missing list> <what> <path> FILE|DIRECTORY): <path> made
+# absolute from the calling directory's source directory; if it is not a file (or a directory) there,
+# appends to <missing list> what it is instead, naming <what> as given and where it was looked for.
+function(_gen_equates_existing path_variable missing_variable what given kind)
+    cmake_path(ABSOLUTE_PATH given BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE path)
+    set(where "")
+    if(NOT path STREQUAL given)
+        set(where " (${path})")
+    endif()
+    set(missing "${${missing_variable}}")
+    if(NOT EXISTS "${path}")
+        list(APPEND missing "${what} ${given} does not exist${where}")
+    elseif(kind STREQUAL "FILE" AND IS_DIRECTORY "${path}")
+        list(APPEND missing "${what} ${given} is a directory${where}")
+    elseif(kind STREQUAL "DIRECTORY" AND NOT IS_DIRECTORY "${path}")
+        list(APPEND missing "${what} ${given} is not a directory${where}")
+    endif()
+    set(${path_variable} "${path}" PARENT_SCOPE)
+    set(${missing_variable} "${missing}" PARENT_SCOPE)
+endfunction()
+
+# _gen_equates_target_settings(<lines variable> <context variable> <library>): the include
+# directories and compile definitions of <library> as the checker's -I and -D arguments, one to a
+# line, in generator expressions; and the TARGET argument under which file(GENERATE) evaluates them.
+# A library that compiles sources gives what its sources are compiled with, its own settings and
+# those of what it links; an interface or imported one, what it gives those that link it.
+function(_gen_equates_target_settings lines_variable context_variable library)
+    get_target_property(aliased "${library}" ALIASED_TARGET)
+    if(aliased)
+        set(library "${aliased}")
+    endif()
+    get_target_property(type "${library}" TYPE)
+    get_target_property(imported "${library}" IMPORTED)
+    set(prefix "")
+    if(type STREQUAL "INTERFACE_LIBRARY" OR imported)
+        set(prefix INTERFACE_)
+    endif()
+    # An empty list, or an empty item (what $<$<CONFIG:Debug>:...> leaves in another configuration),
+    # gives a bare -I or -D, which check_headers.cmake drops.
+    set(${lines_variable}
+        "-I$<JOIN:$<TARGET_PROPERTY:${library},${prefix}INCLUDE_DIRECTORIES>,\n-I>"
+        "-D$<JOIN:$<TARGET_PROPERTY:${library},${prefix}COMPILE_DEFINITIONS>,\n-D>"
+        PARENT_SCOPE)
+    set(${context_variable} TARGET "${library}" PARENT_SCOPE)
 endfunction()

@@ -5,10 +5,12 @@
 # rule that writes <file>: a Makefiles build otherwise copies the rule into each target that lists
 # the file, and runs it once for each. ASSEMBLED_BY does all of it for targets whose sources CMake
 # assembles with NASM (GenEquatesNasm.cmake). Commands of the project's own list <file> in their
-# DEPENDS, and their targets call add_dependencies() on <target>.
+# DEPENDS, and their targets call add_dependencies() on <target>. In a build that checks its headers,
+# <file> is written only once the checks have passed (GenEquatesChecksFirst.cmake).
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesNasm.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesChecksFirst.cmake")
 
 function(gen_equates_include target file)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ASSEMBLED_BY")
@@ -39,5 +41,6 @@ function(gen_equates_include target file)
         COMMENT "${comment}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${file}")
+    _gen_equates_checks_first(INCLUDE ${target})
     _gen_equates_assembled_by(${target} "${file}" ${arg_ASSEMBLED_BY})
 endfunction()

@@ -1,18 +1,22 @@
 # Builds the framework of tests/header_consumer against this project's build, the way a framework
 # build checks its headers: quiet when they agree and not run again when nothing changed; failing,
-# with the check's line, on a changed header and on a changed file that one of them includes; and,
-# in the subdirectory mode, failing at configure with one plain line when libclang cannot be found,
-# while a build that does not ask for the check still configures. Built from source natively, the
-# checker takes libclang from Clang's CMake package wherever that was found; with LIBCLANG_SEARCH=ON,
-# LLVM's package is switched off, and the checker's own search must find libclang.
+# with the check's line, on a changed header and on a changed file that one of them includes. Built
+# from source, gen-equates comes from a copy of its sources. In the subdirectory mode, declarations
+# changed there must fail the check and leave both include files, and what the stand-in assembler
+# made of them, as they were, until the headers agree; and the configure must fail with one plain
+# line when libclang cannot be found, while a build that does not ask for the check still
+# configures. Built from source natively, the checker takes libclang from Clang's CMake package
+# wherever that was found; with LIBCLANG_SEARCH=ON, LLVM's package is switched off, and the
+# checker's own search must find libclang.
 # With MODE package_without_check, the package is installed from a build without the checker, and
 # the framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
 # whose programs this machine cannot run, as in tests/consumer: the checker must be built and run on
-# this machine, built from a copy of gen-equates' sources, whose declarations changed must fail the
-# check, and whose checker built without libclang must stop the configure with the native line.
+# this machine, and built without libclang must stop the configure with the native line. With
+# CALL_CASES=ON, calls whose paths are not there or whose TARGET is not one must stop the configure
+# with one error that names them, and one that names the framework's namespace must pass.
 # cmake -DMODE=package|subdirectory|fetchcontent|package_without_check -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
-#       -DGENERATOR=<cmake generator> -DCXX=<compiler>
-#       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] [-DLIBCLANG_SEARCH=ON] -P build_framework.cmake
+#       -DGENERATOR=<cmake generator> -DCXX=<compiler> [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>]
+#       [-DLIBCLANG_SEARCH=ON] [-DCALL_CASES=ON] -P build_framework.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/consumer/cross_machine.cmake")
 include("${ROOT}/tests/consumer/framework_build.cmake")
@@ -33,26 +37,76 @@ function(quiet what)
     if(NOT EXISTS "${build}/framework_headers.checked")
         message(FATAL_ERROR "${what}: the check did not run")
     endif()
+    set(output "${output}" PARENT_SCOPE)
 endfunction()
 # not_rerun(<what>): a build with nothing to do, which must not run the check; under Ninja it must
 # run nothing at all, as a native build, the build for this machine of a cross build neither.
 function(not_rerun what)
     run("${CMAKE_COMMAND}" --build "${build}" -- ${verbose})
-    if(output MATCHES "--stamp")
+    if(output MATCHES "check_headers\\.cmake")
         message(FATAL_ERROR "${what}: the check ran again:\n${output}")
     endif()
     if(GENERATOR STREQUAL "Ninja" AND NOT output STREQUAL "ninja: no work to do.\n")
         message(FATAL_ERROR "${what}: the build ran more than nothing:\n${output}")
     endif()
 endfunction()
-# fails(<what> <line>): a build that must fail with the check's <line>.
+# fails(<what> <line>): a build that must fail with the check's <line>. It goes on as far as it can
+# past the failure, so that whatever does not wait for the check is built.
+if(GENERATOR STREQUAL "Unix Makefiles")
+    set(keep_going -k)
+else()
+    set(keep_going -k 0)
+endif()
 function(fails what line)
-    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}"
+    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" -- ${keep_going}
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     string(FIND "\n${output}" "\n${line}\n" at)
     if(status EQUAL 0 OR at EQUAL -1)
         message(FATAL_ERROR "${what}: the build did not fail with\n${line}\n(status ${status}):\n${output}")
     endif()
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+# snapshot(): notes the bytes and times of the include files and of what the stand-in assembler made
+# of them (the list `assembled`, set with the build directory below).
+function(snapshot)
+    foreach(file IN LISTS assembled)
+        file(SHA256 "${file}" hash)
+        file(TIMESTAMP "${file}" time "%s")
+        set(snapshot_${file} "${hash} ${time}" PARENT_SCOPE)
+    endforeach()
+endfunction()
+# untouched(<what>): none of those has changed since snapshot(), and the build assembled nothing.
+function(untouched what)
+    foreach(file IN LISTS assembled)
+        file(SHA256 "${file}" hash)
+        file(TIMESTAMP "${file}" time "%s")
+        if(NOT "${hash} ${time}" STREQUAL "${snapshot_${file}}")
+            message(FATAL_ERROR "${what}: ${file} was written:\n${output}")
+        endif()
+    endforeach()
+    if(output MATCHES "Assembling|(equates|drivers)\\.inc: ")
+        message(FATAL_ERROR "${what}: the build wrote an include file or assembled:\n${output}")
+    endif()
+endfunction()
+# written(<what> <report>): a build that must pass, rewrite both include files with <report> and
+# assemble what uses them from the new files.
+function(written what report)
+    quiet("${what}")
+    foreach(name IN ITEMS equates drivers)
+        string(FIND "${output}" "-- ${name}.inc: ${report}\n" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${what}: the build did not report\n-- ${name}.inc: ${report}\n${output}")
+        endif()
+    endforeach()
+    set(pairs ${assembled})
+    while(pairs)
+        list(POP_FRONT pairs include bin)
+        file(SHA256 "${include}" include_hash)
+        file(SHA256 "${bin}" bin_hash)
+        if(NOT include_hash STREQUAL bin_hash)
+            message(FATAL_ERROR "${what}: ${bin} was not assembled from the new ${include}:\n${output}")
+        endif()
+    endwhile()
 endfunction()
 # replace(<file> <from> <to>): replaces text in <file>.
 function(replace file from to)
@@ -82,6 +136,8 @@ if(TOOLCHAIN)
     if(NOT machine)
         return()
     endif()
+endif()
+if(NOT MODE STREQUAL "package")
     set(source "${WORK}/gen-equates")  # a copy, whose declarations the test changes
     file(MAKE_DIRECTORY "${source}")
     file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" "${ROOT}/checker"
@@ -89,6 +145,8 @@ if(TOOLCHAIN)
 endif()
 set(project "${WORK}/framework")
 set(build "${WORK}/build")
+# The include files and what the stand-in assembler made of each, as <include>;<assembled> pairs.
+set(assembled "${build}/equates.inc" "${build}/views.bin" "${build}/drivers/drivers.inc" "${build}/drivers.bin")
 file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" DESTINATION "${project}")
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
 set(args -S "${project}" -G "${GENERATOR}" "-DUSE=${MODE}")
@@ -156,16 +214,27 @@ change(streams/streambuf.h "long unbuf_;" "int unbuf_;")
 quiet("the included header restored")
 not_rerun("a build with nothing changed since")
 
-if(TOOLCHAIN AND NOT MODE STREQUAL "package")
-    # Changed declarations: the build for this machine rebuilds the checker, and the check runs again.
-    set(records "${source}/layouts/records.h")
-    replace("${records}" [[member<ushort>("eventMask")]] [[member<ushort>("evMask")]])
-    fails("a member renamed in records.h"
-        "${project}/include/views.h:48:12: error: TView declares eventMask (2 bytes) after options; ${layouts}/records.h:50 declares evMask there")
-    replace("${records}" [[member<ushort>("evMask")]] [[member<ushort>("eventMask")]])
-    quiet("records.h restored")
+if(MODE STREQUAL "subdirectory")
+    # Changed declarations: gen-equates and the checker are rebuilt (in a cross build, for this
+    # machine), and the check runs again. A contradicted declaration never reaches the assembler:
+    # with TView's next and size swapped in records.h alone, the check fails, and neither include
+    # file is written nor anything assembled, however far the build goes on.
+    snapshot()
+    swap_next_and_size("${source}")
+    fails("next and size swapped in records.h"
+        "${project}/include/views.h:45:12: error: TView declares next as its first member; ${layouts}/records.h:48 declares it after size")
+    untouched("next and size swapped in records.h")
+    # The headers swap them too: the check passes, and only then are both files written.
+    change(views.h "TView *next;\n    TPoint size;" "TPoint size;\n    TView *next;")
+    file(STRINGS "${ROOT}/tests/golden/equates.inc" rows)
+    list(LENGTH rows equates)
+    written("next and size swapped in the headers too"
+        "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)")
+endif()
 
-    # Each of those builds built both programs; never a part of one while a part of the other.
+if(TOOLCHAIN AND MODE STREQUAL "subdirectory")
+    # The first build and the one after the swap built both programs; never a part of one while a
+    # part of the other.
     file(STRINGS "${compiles}" runs)
     set(generator 0)
     set(checker 0)
@@ -209,4 +278,56 @@ if(MODE STREQUAL "subdirectory")
         message(FATAL_ERROR "without libclang, the configure did not fail with the one error\n${line}\n:${output}")
     endif()
     run("${CMAKE_COMMAND}" ${args} -B "${WORK}/without_the_check" ${nowhere} -DCHECK_HEADERS=OFF)
+endif()
+
+if(CALL_CASES)
+    # call_case(<name> <arguments> [<after the call>]): a framework in <name> beside include/, whose
+    # call gen_equates_check_headers(framework_headers <arguments>) takes relative paths from there.
+    function(call_case name arguments)
+        set(case "${project}/${name}")
+        file(WRITE "${case}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
+project(${name} LANGUAGES NONE)
+find_package(gen-equates 1 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+gen_equates_check_headers(framework_headers ${arguments})
+${ARGN}
+")
+        set(case "${case}" PARENT_SCOPE)
+    endfunction()
+    # refused(<name> <arguments> <error> [<after the call>]): such a call must stop the configure
+    # with the one error that says <error>, whole.
+    function(refused name arguments error)
+        call_case("${name}" "${arguments}" ${ARGN})
+        execute_process(COMMAND "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}"
+                "-DCMAKE_PREFIX_PATH=${WORK}/prefix"
+            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        string(REGEX MATCHALL "CMake Error" errors "${output}")
+        list(LENGTH errors errors)
+        fold_white_space(flat "${output}")
+        fold_white_space(expected " gen_equates_check_headers(framework_headers): ${error} Call Stack ")
+        string(FIND "${flat}" "${expected}" at)
+        if(status EQUAL 0 OR at EQUAL -1 OR NOT errors EQUAL 1)
+            message(FATAL_ERROR "${name}: the configure did not stop with the one error\n${error}\n:${output}")
+        endif()
+    endfunction()
+
+    set(include "${project}/include")
+    refused(missing_header "HEADERS ../include/views.h ../include/vews.h"
+        "the header ../include/vews.h does not exist (${include}/vews.h)")
+    refused(every_path_that_is_not_there
+        "HEADERS ../include/streams INCLUDE_DIRECTORIES ../include/stream [[${include}/views.h]]"
+        "the header ../include/streams is a directory (${include}/streams); the include directory ../include/stream does not exist (${include}/stream); the include directory ${include}/views.h is not a directory")
+    refused(target_defined_later "HEADERS ../include/views.h TARGET framework"
+        "TARGET framework is not a target (one defined later must be defined before the call)"
+        "add_library(framework INTERFACE)")
+
+    # A framework whose records and flags are declared in a namespace of its own, which the call names.
+    call_case(namespaced "HEADERS namespaced.h INCLUDE_DIRECTORIES ../include/streams DEFINITIONS far= huge=
+    NAMESPACE fw::tv")
+    file(WRITE "${case}/namespaced.h" "namespace fw {\nnamespace tv {\n#include \"../include/views.h\"
+#include \"../include/editors.h\"\n#include \"../include/textview.h\"\n#include \"../include/drivers.h\"\n}\n}\n")
+    run("${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
+    run("${CMAKE_COMMAND}" --build "${case}/build")
+    if(NOT EXISTS "${case}/build/framework_headers.checked")
+        message(FATAL_ERROR "the check in namespace fw::tv did not run:\n${output}")
+    endif()
 endif()

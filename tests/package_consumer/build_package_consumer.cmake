@@ -27,9 +27,11 @@ file(RENAME "${WORK}/installed" "${WORK}/moved")
 
 set(project "${WORK}/framework")
 set(build "${WORK}/build")
-file(COPY "${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt" "${ROOT}/examples/views.asm" DESTINATION "${project}")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt" "${CMAKE_CURRENT_LIST_DIR}/framework.cpp"
+    "${ROOT}/examples/views.asm" DESTINATION "${project}")
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
-run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/moved")
+run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/moved"
+    "-DCMAKE_CXX_COMPILER=${CXX}")
 run("${CMAKE_COMMAND}" --build "${build}")
 file(READ "${build}/include/equates.inc" written HEX)
 file(READ "${GOLDEN}" expected HEX)
