@@ -15,6 +15,22 @@ if(NOT gen_equates_host_cxx)
     message(FATAL_ERROR "gen-equates: no C++ compiler for the build machine; "
         "set GEN_EQUATES_HOST_CXX to one that compiles C++20")
 endif()
+# A compiler that builds no C++20 program (a C driver, which links no C++ library; one too old)
+# would configure, and fail only in the build. The flags in the environment are the target's.
+set(probe "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/gen_equates_host_cxx")
+file(WRITE "${probe}.cpp" "#include <cstdint>
+template <typename T> concept Narrow = sizeof(T) <= 2;
+consteval std::uint16_t twice(Narrow auto n) { return static_cast<std::uint16_t>(2 * n); }
+int main() { auto* n = new std::uint16_t(twice(std::uint16_t{21})); int status = *n - 42; delete n; return status; }
+")
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=CXXFLAGS --unset=LDFLAGS
+        ${gen_equates_host_cxx} -std=c++20 -o ${probe} ${probe}.cpp
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gen-equates: ${gen_equates_host_cxx} builds no C++20 program for the build machine; "
+        "set GEN_EQUATES_HOST_CXX to one that compiles C++20")
+endif()
 
 set(host "${PROJECT_BINARY_DIR}/host")
 set(settings -DCMAKE_CXX_COMPILER=${gen_equates_host_cxx} -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
@@ -40,38 +56,60 @@ if(NOT status EQUAL 0)
 endif()
 message(STATUS "gen-equates: building it for the build machine with ${gen_equates_host_cxx}, in ${host}")
 
+# _gen_equates_host_step(<step> <comment> <program>...): the step <step> that brings the host build's
+# <program>s (imported targets) up to date, run only when what that build reads has changed: its
+# sources, the compiler, its configuration. The build runs each program as host/bin/<file>, which
+# the step replaces only by a rename, so that a build of the same tree that runs it meanwhile runs
+# the old program or the new one. The programs are its byproducts, so that what runs them runs again
+# only when they change, and their imported targets depend on it, so that what runs them waits for it.
+function(_gen_equates_host_step step comment)
+    get_property(source GLOBAL PROPERTY gen_equates_host_source)
+    get_property(host GLOBAL PROPERTY gen_equates_host)
+    get_property(compiler GLOBAL PROPERTY gen_equates_host_cxx)
+    set(targets "")
+    set(built "")
+    set(published "")
+    foreach(program IN LISTS ARGN)
+        set_property(TARGET ${program} PROPERTY IMPORTED_GLOBAL TRUE)
+        string(REPLACE "gen-equates::" "" name ${program})
+        get_target_property(file ${program} IMPORTED_LOCATION_RELEASE)
+        cmake_path(GET file FILENAME file_name)
+        list(APPEND targets ${name})
+        list(APPEND built "${file}")
+        list(APPEND published "${host}/bin/${file_name}")
+        set_property(TARGET ${program} PROPERTY IMPORTED_LOCATION_RELEASE "${host}/bin/${file_name}")
+    endforeach()
+    set(stamp "${host}/CMakeFiles/${step}.stamp")
+    _gen_equates_step_comment(comment "${comment}")
+    add_custom_command(
+        OUTPUT "${stamp}"
+        COMMAND ${CMAKE_COMMAND} -DHOST=${host} -DSOURCE=${source} "-DTARGETS=${targets}" "-DBUILT=${built}"
+            "-DPROGRAMS=${published}" -DSTAMP=${stamp} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake
+        BYPRODUCTS ${published}
+        DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake ${compiler} ${host}/CMakeCache.txt
+        DEPFILE "${stamp}.d"
+        COMMENT "${comment}"
+        VERBATIM)
+    add_custom_target(${step} DEPENDS "${stamp}")
+    foreach(program IN LISTS ARGN)
+        add_dependencies(${program} ${step})
+    endforeach()
+endfunction()
+
+# Where a call from the framework's directories finds them.
+set_property(GLOBAL PROPERTY gen_equates_host_source "${PROJECT_SOURCE_DIR}")
+set_property(GLOBAL PROPERTY gen_equates_host "${host}")
+set_property(GLOBAL PROPERTY gen_equates_host_cxx "${gen_equates_host_cxx}")
+
 include(${host}/gen-equates-host-programs.cmake)
 get_property(programs DIRECTORY PROPERTY IMPORTED_TARGETS)
-set(targets "")
-set(files "")
-foreach(program IN LISTS programs)
-    set_property(TARGET ${program} PROPERTY IMPORTED_GLOBAL TRUE)
-    string(REPLACE "gen-equates::" "" name ${program})
-    get_target_property(file ${program} IMPORTED_LOCATION_RELEASE)
-    list(APPEND targets ${name})
-    list(APPEND files ${file})
-endforeach()
-
-_gen_equates_step_comment(comment "Updating gen-equates for the build machine")
-# Runs the host build on every build: it knows its own sources. The programs are its byproducts, so
-# that what runs them runs again when they change, and their imported targets depend on it, so that
-# what runs them waits for it.
-add_custom_target(gen-equates-host
-    COMMAND ${CMAKE_COMMAND} -DHOST=${host} "-DTARGETS=${targets}" "-DPROGRAMS=${files}"
-        -P ${CMAKE_CURRENT_LIST_DIR}/build_host.cmake
-    BYPRODUCTS ${files}
-    COMMENT "${comment}"
-    VERBATIM)
-foreach(program IN LISTS programs)
-    add_dependencies(${program} gen-equates-host)
-endforeach()
+_gen_equates_host_step(gen-equates-host "Updating gen-equates for the build machine" ${programs})
 
 # The first gen_equates_check_headers() call: the build for the build machine builds the checker
 # too, which it then runs. A build that never calls it searches for no libclang.
 function(_gen_equates_add_checker)
-    get_target_property(source gen-equates-host SOURCE_DIR)
-    get_target_property(binary gen-equates-host BINARY_DIR)
-    set(host "${binary}/host")
+    get_property(source GLOBAL PROPERTY gen_equates_host_source)
+    get_property(host GLOBAL PROPERTY gen_equates_host)
     # Its cache keeps the compiler and settings of the configure above.
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${source} -B ${host} -DGEN_EQUATES_HEADER_CHECK=ON
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -86,17 +124,8 @@ function(_gen_equates_add_checker)
         message(FATAL_ERROR "${error}")
     endif()
     include(${host}/gen-equates-host-checker.cmake)
-    set_property(TARGET gen-equates::gen-equates-check-headers PROPERTY IMPORTED_GLOBAL TRUE)
-    get_target_property(file gen-equates::gen-equates-check-headers IMPORTED_LOCATION_RELEASE)
-    _gen_equates_step_comment(comment "Updating gen-equates' header check for the build machine")
-    # After gen-equates-host, so that two builds never run in ${host} at once; the checker is its
-    # byproduct, so that the check runs again when it changes.
-    add_custom_target(gen-equates-host-checker
-        COMMAND ${CMAKE_COMMAND} -DHOST=${host} -DTARGETS=gen-equates-check-headers -DPROGRAMS=${file}
-            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake
-        BYPRODUCTS ${file}
-        COMMENT "${comment}"
-        VERBATIM)
+    # After gen-equates-host, so that the checker is built after gen-equates.
+    _gen_equates_host_step(gen-equates-host-checker "Updating gen-equates' header check for the build machine"
+        gen-equates::gen-equates-check-headers)
     add_dependencies(gen-equates-host-checker gen-equates-host)
-    add_dependencies(gen-equates::gen-equates-check-headers gen-equates-host-checker)
 endfunction()

@@ -1,29 +1,78 @@
-# Builds gen-equates' programs for the build machine in a cross build, and shows what that build
-# printed only if it failed or rebuilt one of them, so that a build with nothing to do says nothing.
-# cmake -DHOST=<its build> -DTARGETS=<targets> -DPROGRAMS=<their files> -P build_host.cmake
+# Builds gen-equates' programs for the build machine in a cross build, puts each where the build runs
+# it, and writes STAMP and its dependency file, which name the sources that build reads. It shows
+# what that build printed only if it failed or rebuilt a program, and then as it was printed.
+# cmake -DHOST=<its build> -DSOURCE=<gen-equates' source> -DTARGETS=<targets> -DBUILT=<their files>
+#       -DPROGRAMS=<where the build runs them> -DSTAMP=<file> -P build_host.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(times variable)
     set(times "")
-    foreach(program IN LISTS PROGRAMS)
+    foreach(program IN LISTS BUILT)
         file(TIMESTAMP "${program}" time "%s.%f")
         list(APPEND times "${time}")
     endforeach()
     set(${variable} "${times}" PARENT_SCOPE)
 endfunction()
 
+# Two builds of one tree at once, and this step and the checker's, take turns in HOST: two builds
+# there at once compile the same objects, and the one that finds a dependency file the other already
+# read records no headers for it, so that it is never recompiled again when one changes.
+file(LOCK "${HOST}/CMakeFiles/gen-equates-host.lock" GUARD PROCESS RESULT_VARIABLE locked)
+if(NOT locked EQUAL 0)
+    message(FATAL_ERROR "cannot lock ${HOST}/CMakeFiles/gen-equates-host.lock: ${locked}")
+endif()
 times(before)
 # A make that runs this step passes on a job server this step cannot reach, and its level, which
-# would have the inner make name each directory it enters.
+# would have the inner make name each directory it enters; its -j is passed on.
+set(parallel "")
+if("$ENV{MAKEFLAGS}" MATCHES "(^| )-j([0-9]+)")
+    set(parallel --parallel ${CMAKE_MATCH_2})
+endif()
 unset(ENV{MAKEFLAGS})
 unset(ENV{MAKELEVEL})
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${HOST}" --config Release --target ${TARGETS}
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${HOST}" --config Release --target ${TARGETS} ${parallel}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+# Not through message(FATAL_ERROR), which would indent and wrap the compiler's lines.
+string(STRIP "${output}" output)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${output}gen-equates: its build for the build machine in ${HOST} failed")
+    message(NOTICE "${output}")
+    message(FATAL_ERROR "gen-equates: its build for the build machine in ${HOST} failed")
 endif()
 times(after)
 if(NOT before STREQUAL after)
-    string(STRIP "${output}" output)
-    message("${output}")
+    message(NOTICE "${output}")
 endif()
+
+# A program another build may be running is replaced by a rename, never rewritten, and one whose
+# bytes are the same is left as it is, so that what runs it does not run again.
+foreach(built program IN ZIP_LISTS BUILT PROGRAMS)
+    if(EXISTS "${program}")
+        file(SHA256 "${built}" new)
+        file(SHA256 "${program}" old)
+        if(new STREQUAL old)
+            continue()
+        endif()
+    endif()
+    cmake_path(GET program PARENT_PATH directory)
+    file(MAKE_DIRECTORY "${directory}")
+    file(COPY_FILE "${built}" "${program}.tmp")
+    file(RENAME "${program}.tmp" "${program}")
+endforeach()
+
+# The sources that the build for the build machine reads, which the step's dependency file names.
+function(escaped variable path)
+    string(REPLACE " " "\\ " path "${path}")
+    string(REPLACE "#" "\\#" path "${path}")
+    string(REPLACE "$" "$$" path "${path}")
+    set(${variable} "${path}" PARENT_SCOPE)
+endfunction()
+file(GLOB_RECURSE sources "${SOURCE}/generator/*" "${SOURCE}/layouts/*" "${SOURCE}/checker/*")
+file(GLOB modules "${SOURCE}/cmake/*.cmake")
+escaped(depfile "${STAMP}")
+string(APPEND depfile ":")
+foreach(path IN ITEMS "${SOURCE}/CMakeLists.txt" ${modules} ${sources})
+    escaped(path "${path}")
+    string(APPEND depfile " \\\n  ${path}")
+endforeach()
+file(WRITE "${STAMP}.d" "${depfile}\n")
+file(TOUCH "${STAMP}")

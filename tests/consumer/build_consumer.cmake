@@ -6,7 +6,11 @@
 # include file before each of that many parallel builds, each of which must pass and leave the file
 # whole; a build with nothing to do must then write nothing and say nothing about it. With
 # TOOLCHAIN, the consumer cross-compiles for a target whose programs this machine cannot run,
-# configured as the README's "Cross-compiling the framework" says, with CXX as the host compiler.
+# configured as the README's "Cross-compiling the framework" says, with CXX as the host compiler;
+# built from source, gen-equates is built for this machine, and that build must run only when what it
+# reads changed, take the consumer's options (with FetchContent: some not the default) and none of the
+# target's toolchain and flags in the environment, fail the consumer's build at a mistake with the
+# mistake's line as it was written, and let two builds of the tree run at once.
 # cmake -DMODE=package|subdirectory|fetchcontent -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file> [-DREBUILDS=<n>]
 #       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P build_consumer.cmake
@@ -17,9 +21,13 @@ include("${ROOT}/tests/consumer/framework_build.cmake")
 skip_without_make("${GENERATOR}")
 
 # build(<what> <expected report or "">): builds the consumer; the write step must have reported
-# exactly the expected line about the include file, or nothing.
+# exactly the expected line about the include file, or nothing. Under Makefiles the build is
+# parallel, so that a make of the build for this machine would find a job server it cannot reach.
 function(build what expected)
-    run("${CMAKE_COMMAND}" --build "${consumer}")
+    run("${CMAKE_COMMAND}" --build "${consumer}" --parallel 4)
+    if(output MATCHES "jobserver")
+        message(FATAL_ERROR "${what}: a make found the job server of another:\n${output}")
+    endif()
     string(REGEX MATCHALL "-- equates.inc: [^\r\n]*" reports "${output}")
     set(wanted "")
     if(NOT expected STREQUAL "")
@@ -34,10 +42,18 @@ endfunction()
 file(REMOVE_RECURSE "${WORK}")
 # How the consumer is configured for its machine: the host's compiler, or the README's cross build.
 set(machine "-DCMAKE_CXX_COMPILER=${CXX}")
+set(options "")
 if(TOOLCHAIN)
     cross_machine(machine "${CXX}")
     if(NOT machine)
         return()
+    endif()
+    if(MODE STREQUAL "fetchcontent")
+        # A shell set up for the target: its toolchain and flags, which no compiler of this machine takes.
+        set(ENV{CMAKE_TOOLCHAIN_FILE} "${TOOLCHAIN}")
+        set(ENV{CXXFLAGS} -mwindows)
+        set(ENV{LDFLAGS} -mwindows)
+        set(options -DGEN_EQUATES_STATIC=OFF -DGEN_EQUATES_STRICT=ON)
     endif()
 endif()
 
@@ -74,7 +90,7 @@ file(MAKE_DIRECTORY "${source}")
 file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts"
     DESTINATION "${source}")
 if(NOT MODE STREQUAL "package")
-    run("${CMAKE_COMMAND}" ${args} "-DUSE=${MODE}" "-DGEN_EQUATES_SOURCE_DIR=${source}")
+    run("${CMAKE_COMMAND}" ${args} "-DUSE=${MODE}" "-DGEN_EQUATES_SOURCE_DIR=${source}" ${options})
 
     # What the project put in the consumer's cache: everything that a project which only enables
     # C++ does not have, but the consumer's own settings.
@@ -129,6 +145,84 @@ endif()
 foreach(file IN LISTS files)
     expect_time("${file}" old "a rebuild with nothing changed")
 endforeach()
+# What a native build with nothing to do prints: no step ran, nor the build for the build machine.
+if(GENERATOR STREQUAL "Ninja" AND NOT output STREQUAL "ninja: no work to do.\n")
+    message(FATAL_ERROR "a rebuild with nothing changed printed more than 'ninja: no work to do.':\n${output}")
+endif()
+
+if(TOOLCHAIN AND NOT MODE STREQUAL "package")
+    if(MODE STREQUAL "subdirectory")
+        set(host "${consumer}/gen-equates/host")
+    else()
+        set(host "${consumer}/_deps/gen-equates-build/host")
+    endif()
+    file(STRINGS "${host}/CMakeCache.txt" taken REGEX "^GEN_EQUATES_(STATIC|STRICT|SANITIZE):")
+    set(given GEN_EQUATES_SANITIZE:BOOL=OFF GEN_EQUATES_STATIC:BOOL=ON GEN_EQUATES_STRICT:BOOL=OFF)
+    if(options)
+        set(given GEN_EQUATES_SANITIZE:BOOL=OFF GEN_EQUATES_STATIC:BOOL=OFF GEN_EQUATES_STRICT:BOOL=ON)
+    endif()
+    if(NOT taken STREQUAL given)
+        message(FATAL_ERROR "the build for this machine took '${taken}' of the consumer's '${given}'")
+    endif()
+    if(NOT GENERATOR STREQUAL "Ninja")
+        run("${CMAKE_COMMAND}" --build "${consumer}" -- VERBOSE=1)
+        if(output MATCHES "build_host[.]cmake")
+            message(FATAL_ERROR "a rebuild with nothing changed ran the build for this machine:\n${output}")
+        endif()
+    endif()
+
+    # A changed table script has the build for this machine check the table again, which rebuilds
+    # no program: that build's output is not shown.
+    make_old("${host}/generator/gen_refs.checked")
+    run(touch "${source}/generator/table_rows.cmake")
+    build("a touched table script" "")
+    expect_time("${host}/generator/gen_refs.checked" new "a touched table script: the build for this machine")
+    if(output MATCHES "Checking the rows")
+        message(FATAL_ERROR "a touched table script: the build showed the output of the build for this machine:\n${output}")
+    endif()
+
+    # host_mistake(<what> <file> <from> <to> <says>): <file> of the copy changed, the consumer's
+    # build must fail, and its first error must be the line at which <to> ends, whole: <file>'s path,
+    # the line's number, and what <says> (a regular expression, in which <from> stands for the number of
+    # the line where <to> begins). The include file stays as it was.
+    function(host_mistake what file from to says)
+        file(READ "${source}/${file}" text)
+        string(REPLACE "${from}" "${to}" changed "${text}")
+        string(FIND "${text}" "${from}" at)
+        if(changed STREQUAL text)
+            message(FATAL_ERROR "${what}: '${from}' is not in ${file}")
+        endif()
+        string(SUBSTRING "${text}" 0 ${at} before)
+        string(REGEX MATCHALL "\n" lines "${before}")
+        list(LENGTH lines begins)
+        math(EXPR begins "${begins} + 1")
+        string(REGEX MATCHALL "\n" lines "${to}")
+        list(LENGTH lines line)
+        math(EXPR line "${begins} + ${line}")
+        string(REPLACE "<from>" "${begins}" says "${says}")
+        file(WRITE "${source}/${file}" "${changed}")
+        execute_process(COMMAND "${CMAKE_COMMAND}" --build "${consumer}" --parallel 4
+            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        file(WRITE "${source}/${file}" "${text}")
+        string(REGEX MATCH "[^\n]*(: error: |CMake Error)[^\n]*" first "${output}")
+        string(FIND "${first}" "${source}/${file}:${line}:" where)
+        string(LENGTH "${source}/${file}:${line}:" prefix)
+        string(SUBSTRING "${first}" ${prefix} -1 rest)
+        if(status EQUAL 0 OR NOT where EQUAL 0 OR NOT rest MATCHES "${says}")
+            message(FATAL_ERROR "${what}: the build did not fail with ${file}:${line} saying '${says}' "
+                "as its first error (status ${status}):\n${output}")
+        endif()
+        file(READ "${include}" kept HEX)
+        if(NOT kept STREQUAL expected)
+            message(FATAL_ERROR "${what}: the failed build did not keep ${include}")
+        endif()
+    endfunction()
+    set(row [[generate("TGroupLast", offsetOf<TGroup>("last"));]])
+    host_mistake("a row repeated" generator/gen_refs.cpp "${row}" "${row}\n    ${row}"
+        "^ error: TGroupLast is named again: its first row is at line <from>$")
+    host_mistake("a broken record" layouts/records.h [[member<ushort>("eventMask"),]]
+        [[member<ushort>("eventMask") +,]] "^[0-9]+: error: ")
+endif()
 
 if(REBUILDS)
     # Each build finds the include file older than the program: the copies of its rule that a
@@ -183,6 +277,7 @@ foreach(file IN LISTS files)
 endforeach()
 
 # A real change moves the equates, the build names them, and what includes them is rebuilt.
+file(READ "${source}/layouts/records.h" original_records)
 swap_next_and_size("${source}")
 if(MODE STREQUAL "package")
     reinstall()
@@ -192,6 +287,35 @@ build("a moved member"
 foreach(file IN LISTS files)
     expect_time("${file}" new "a moved member")
 endforeach()
+
+if(TOOLCHAIN AND MODE STREQUAL "subdirectory" AND GENERATOR STREQUAL "Ninja")
+    # Builds of the tree at once, three to make their collisions likely, after each of a few changes
+    # to records.h: all pass, and the include file follows each change, which a build for this
+    # machine whose dependencies another at once left out would not.
+    set(original_include "${expected}")
+    file(READ "${include}" moved_include HEX)
+    file(READ "${source}/layouts/records.h" moved_records)
+    foreach(state IN ITEMS original moved original moved)
+        file(WRITE "${source}/layouts/records.h" "${${state}_records}")
+        execute_process(COMMAND sh -c [[
+            for build in first second third; do
+                ("$0" --build "$1" --parallel 4 > "$2/$build.log" 2>&1; echo $? > "$2/$build.status") &
+            done
+            wait]]
+            "${CMAKE_COMMAND}" "${consumer}" "${WORK}")
+        foreach(build IN ITEMS first second third)
+            file(STRINGS "${WORK}/${build}.status" status)
+            if(NOT status EQUAL 0)
+                file(READ "${WORK}/${build}.log" output)
+                message(FATAL_ERROR "two builds at once, records.h ${state}: the ${build} failed:\n${output}")
+            endif()
+        endforeach()
+        file(READ "${include}" written HEX)
+        if(NOT written STREQUAL "${${state}_include}")
+            message(FATAL_ERROR "two builds at once, records.h ${state}: ${include} does not follow it")
+        endif()
+    endforeach()
+endif()
 
 # The step keeps its lock among the build's own files: the include file's directory holds it alone.
 file(GLOB beside "${consumer}/include/*")

@@ -1,6 +1,8 @@
 # Configures a cross-compiling framework build that builds gen-equates from source, with and without a
-# C++ compiler for the build machine: without one, the configure must stop with the one error the
-# README's "Cross-compiling the framework" shows; a compiler on PATH must be found there.
+# C++20 compiler for the build machine: without one, the configure must stop with the one error the
+# README's "Cross-compiling the framework" shows; a compiler on PATH must be found there, also where
+# the toolchain confines programs to the target's find root; and one that builds no C++20 program
+# (a C driver, one too old) must stop it with one error that names it.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DMAKE_PROGRAM=<its tool>
 #       -DCXX=<compiler> -DTOOLCHAIN=<toolchain file> -P host_compiler.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
@@ -10,43 +12,60 @@ cross_section(readme)
 if(NOT readme MATCHES "\nWithout such a compiler[^\n]*\n\n```\n([^\n]*)\n```")
     message(FATAL_ERROR "the README's \"Cross-compiling the framework\" shows no configure error")
 endif()
-set(error "${CMAKE_MATCH_1}")
+set(no_compiler "${CMAKE_MATCH_1}")
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/empty" "${WORK}/compiler")
 file(CREATE_LINK "${CXX}" "${WORK}/compiler/c++" SYMBOLIC)
+# As a compiler too old for C++20 does: the last -std wins.
+file(WRITE "${WORK}/compiler/old-c++" "#!/bin/sh\nexec '${CXX}' \"$@\" -std=c++17\n")
+file(CHMOD "${WORK}/compiler/old-c++" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+find_program(c_driver NAMES gcc clang cc REQUIRED)
+# Programs of the target's find root only, as some toolchains have it: the build machine's compiler
+# must be found outside it all the same.
+file(WRITE "${WORK}/programs_in_the_find_root.cmake"
+    "include([[${TOOLCHAIN}]])\nset(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM ONLY)\n")
 
-# Each case: its name, the PATH the configure sees, and what GEN_EQUATES_HOST_CXX is set to.
+# Each case: its name, the PATH the configure sees, what GEN_EQUATES_HOST_CXX is set to, and what
+# must come of it: the configure builds for this machine with the c++ of ${WORK}/compiler (found),
+# or stops with the README's error (none), or with the error that names the compiler set (no_cxx20).
 set(cases
-    "no_compiler_on_path|${WORK}/empty|"
-    "a_name_not_on_path|$ENV{PATH}|no-such-c++"
-    "the_first_on_path|${WORK}/compiler:$ENV{PATH}|")
+    "no_compiler_on_path|${WORK}/empty||none"
+    "a_name_not_on_path|$ENV{PATH}|no-such-c++|none"
+    "the_first_on_path|${WORK}/compiler:$ENV{PATH}||found"
+    "a_name_on_path|${WORK}/compiler:$ENV{PATH}|c++|found"
+    "a_c_driver|$ENV{PATH}|${c_driver}|no_cxx20"
+    "one_too_old|$ENV{PATH}|${WORK}/compiler/old-c++|no_cxx20")
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 name)
     list(GET case 1 path)
     list(GET case 2 chosen)
+    list(GET case 3 outcome)
     set(build "${WORK}/${name}")
     set(args -S "${ROOT}/tests/consumer" -B "${build}" -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
-        --toolchain "${TOOLCHAIN}" -DUSE=subdirectory "-DGEN_EQUATES_SOURCE_DIR=${ROOT}" -DASSEMBLE=OFF)
+        --toolchain "${WORK}/programs_in_the_find_root.cmake" -DUSE=subdirectory "-DGEN_EQUATES_SOURCE_DIR=${ROOT}"
+        -DASSEMBLE=OFF)
     if(chosen)
         list(APPEND args "-DGEN_EQUATES_HOST_CXX=${chosen}")
     endif()
     execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PATH=${path}" "${CMAKE_COMMAND}" ${args}
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(name STREQUAL "the_first_on_path")
-        if(NOT status EQUAL 0)
-            message(FATAL_ERROR "${name}: the configure failed:\n${output}")
-        endif()
-        file(STRINGS "${build}/CMakeCache.txt" found REGEX "^GEN_EQUATES_HOST_CXX:")
-        if(NOT found STREQUAL "GEN_EQUATES_HOST_CXX:FILEPATH=${WORK}/compiler/c++")
-            message(FATAL_ERROR "${name}: the cache has '${found}', not the c++ first on PATH")
+    fold_white_space(flat "${output}")
+    if(outcome STREQUAL "found")
+        set(said "gen-equates: building it for the build machine with ${WORK}/compiler/c++,")
+        string(FIND "${flat}" "${said}" at)
+        if(NOT status EQUAL 0 OR at EQUAL -1)
+            message(FATAL_ERROR "${name}: the configure did not say\n  ${said}\n${output}")
         endif()
         continue()
     endif()
+    set(error "${no_compiler}")
+    if(outcome STREQUAL "no_cxx20")
+        set(error "gen-equates: ${chosen} builds no C++20 program for the build machine; set GEN_EQUATES_HOST_CXX to one that compiles C++20")
+    endif()
     string(REGEX MATCHALL "CMake Error" errors "${output}")
     list(LENGTH errors errors)
-    fold_white_space(flat "${output}")
     string(FIND "${flat}" "${error}" at)
     if(status EQUAL 0 OR NOT errors EQUAL 1 OR at EQUAL -1)
         message(FATAL_ERROR "${name}: the configure did not stop with the one error\n  ${error}\n${output}")

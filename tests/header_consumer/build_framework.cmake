@@ -39,11 +39,15 @@ function(quiet what)
     endif()
     set(output "${output}" PARENT_SCOPE)
 endfunction()
-# not_rerun(<what>): a build with nothing to do, which must not run the check.
+# not_rerun(<what>): a build with nothing to do, which must not run the check; under Ninja it must
+# run nothing at all, as a native build, the build for this machine of a cross build neither.
 function(not_rerun what)
     run("${CMAKE_COMMAND}" --build "${build}" -- ${verbose})
     if(output MATCHES "check_headers\\.cmake")
         message(FATAL_ERROR "${what}: the check ran again:\n${output}")
+    endif()
+    if(GENERATOR STREQUAL "Ninja" AND NOT output STREQUAL "ninja: no work to do.\n")
+        message(FATAL_ERROR "${what}: the build ran more than nothing:\n${output}")
     endif()
 endfunction()
 # fails(<what> <line>): a build that must fail with the check's <line>. It goes on as far as it can

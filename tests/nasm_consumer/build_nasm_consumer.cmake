@@ -1,15 +1,19 @@
 # Builds the README's use of CMake's NASM language, gen_equates_include(... ASSEMBLED_BY views), and
 # checks what each change reassembles: everything of the target at first, built on its own (so the
 # include file must come first and be found); NASM sources, and only those, when an equate moves;
-# nothing when the include file stays the same. A changed write step script must run the step.
+# nothing when the include file stays the same. A changed write step script must run the step. The
+# README's use without CMake's NASM language, or naming a target that does not exist, must stop the
+# configure with one error that says so.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file>
 #       -P build_nasm_consumer.cmake
+cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/assembler/nasm.cmake")
 if(nasm_missing)
     message("SKIPPED: ${nasm_missing_note}")
     return()
 endif()
 include("${ROOT}/tests/consumer/framework_build.cmake")
+include("${ROOT}/tests/cmake_output.cmake")
 skip_without_make("${GENERATOR}")
 
 # The README's block that calls gen_equates_include() with ASSEMBLED_BY.
@@ -26,8 +30,40 @@ set(build "${WORK}/build")
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt" "${CMAKE_CURRENT_LIST_DIR}/later.asm"
     "${CMAKE_CURRENT_LIST_DIR}/kept.cpp" "${ROOT}/examples/views.asm" DESTINATION "${project}")
 file(WRITE "${project}/readme_use.cmake" "${use}")
+# A file of the source directory with the name of the custom command's output, which is the source.
+file(WRITE "${project}/generated.asm" "%error the source directory's generated.asm is not the source\n")
 file(MAKE_DIRECTORY "${source}")
 file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" DESTINATION "${source}")
+
+# Mistaken uses, each the README's with one change, must stop the configure with the one error.
+if(NOT GENERATOR STREQUAL "Unix Makefiles")
+    set(cases
+        "no_nasm_language|enable_language(ASM_NASM)\n||gen_equates_include: ASSEMBLED_BY needs CMake's NASM language: call enable_language(ASM_NASM) first"
+        "no_such_target|ASSEMBLED_BY views|ASSEMBLED_BY notyet|gen_equates_include: ASSEMBLED_BY names notyet, which is no target")
+    foreach(case IN LISTS cases)
+        string(REPLACE "|" ";" case "${case}")
+        list(GET case 0 name)
+        list(GET case 1 from)
+        list(GET case 2 to)
+        list(GET case 3 error)
+        string(REPLACE "${from}" "${to}" mistaken "${use}")
+        if(mistaken STREQUAL use)
+            message(FATAL_ERROR "${name}: '${from}' is not in the README's use")
+        endif()
+        file(WRITE "${project}/readme_use.cmake" "${mistaken}")
+        execute_process(COMMAND "${CMAKE_COMMAND}" -S "${project}" -B "${WORK}/${name}" -G "${GENERATOR}"
+                "-DCMAKE_CXX_COMPILER=${CXX}" "-DGEN_EQUATES_SOURCE_DIR=${source}"
+            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        string(REGEX MATCHALL "CMake Error" errors "${output}")
+        list(LENGTH errors errors)
+        fold_white_space(flat "${output}")
+        string(FIND "${flat}" "${error}" at)
+        if(status EQUAL 0 OR NOT errors EQUAL 1 OR at EQUAL -1)
+            message(FATAL_ERROR "${name}: the configure did not stop with the one error\n  ${error}\n${output}")
+        endif()
+    endforeach()
+    file(WRITE "${project}/readme_use.cmake" "${use}")
+endif()
 run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
     "-DGEN_EQUATES_SOURCE_DIR=${source}")
 
@@ -60,7 +96,8 @@ function(build what expected)
 endfunction()
 
 set(include "${build}/include/equates.inc")
-build("the target built on its own first" "written" views.asm later.asm kept.cpp TARGET views)
+build("the target built on its own first" "written" views.asm later.asm kept.cpp generated.asm configured.asm
+    TARGET views)
 file(READ "${include}" written HEX)
 file(READ "${GOLDEN}" expected HEX)
 if(NOT written STREQUAL expected)
@@ -87,7 +124,7 @@ file(STRINGS "${GOLDEN}" rows)
 list(LENGTH rows equates)
 build("a moved member"
     "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)"
-    views.asm later.asm)
+    views.asm later.asm generated.asm configured.asm)
 file(SHA256 "${build}/CMakeFiles/views.dir/views.asm.o" after)
 if(before STREQUAL after)
     message(FATAL_ERROR "a moved member: views.asm.o has the same bytes as before")
