@@ -229,9 +229,8 @@ private:
     }
 
     // A member's width by the target's layout rules, from the header's own type.
-    // NOLINTNEXTLINE(misc-no-recursion): one level per array dimension
+    // NOLINTNEXTLINE(misc-no-recursion): one level per array dimension, and an enumeration's type
     void setWidth(Member& member, CXType type) const {
-        enum class AnyEnumeration {};
         type = clang_getCanonicalType(type);
         switch (type.kind) {
             case CXType_Char_S:
@@ -272,7 +271,9 @@ private:
                 member.width = tv::Width<long double>::value;
                 break;
             case CXType_Enum:
-                member.width = tv::Width<AnyEnumeration>::value;
+                // As wide as its underlying type: where the header leaves that to the compiler, int,
+                // 2 bytes as the rule for every enumeration has it; else the type the header fixes.
+                setWidth(member, clang_getEnumDeclIntegerType(clang_getTypeDeclaration(type)));
                 break;
             case CXType_Pointer:
                 member.width = tv::Width<const void*>::value;
