@@ -81,10 +81,32 @@ bool saysNear(CXTranslationUnit unit, CXCursor declaration) {
     return near;
 }
 
+// The declaration whose children are a record's members: its own, or, for a specialization of a
+// template that is not explicit, the template's. libclang visits the members of an explicit
+// specialization only; of an instantiation, at most its template arguments.
+CXCursor membersOf(CXCursor record) {
+    const CXCursor pattern = clang_getSpecializedCursorTemplate(record);
+    if (clang_Cursor_isNull(pattern) != 0) {
+        return record;
+    }
+    bool explicitly = false;
+    visitChildren(record, [&](CXCursor child) {
+        const CXCursorKind kind = clang_getCursorKind(child);
+        explicitly = kind == CXCursor_CXXBaseSpecifier || clang_isDeclaration(kind) != 0;
+        return explicitly ? CXChildVisit_Break : CXChildVisit_Continue;
+    });
+    return explicitly ? record : pattern;
+}
+
+// The definition of the record that a type names, through typedefs and template arguments.
+CXCursor definitionOfType(CXType type) {
+    return clang_getCursorDefinition(clang_getTypeDeclaration(clang_getCanonicalType(type)));
+}
+
 // NOLINTNEXTLINE(misc-no-recursion): one level per base, as deep as the classes derive
 bool declaresVirtualFunctions(CXCursor definition) {
     bool found = false;
-    visitChildren(definition, [&](CXCursor child) {
+    visitChildren(membersOf(definition), [&](CXCursor child) {
         switch (clang_getCursorKind(child)) {
             case CXCursor_CXXMethod:
             case CXCursor_Destructor:
@@ -92,8 +114,7 @@ bool declaresVirtualFunctions(CXCursor definition) {
                 found = clang_CXXMethod_isVirtual(child) != 0;
                 break;
             case CXCursor_CXXBaseSpecifier:
-                found = declaresVirtualFunctions(
-                    clang_getCursorDefinition(clang_getTypeDeclaration(clang_getCursorType(child))));
+                found = declaresVirtualFunctions(definitionOfType(clang_getCursorType(child)));
                 break;
             default:
                 break;
@@ -372,7 +393,7 @@ private:
                                             clang_isVirtualBase(child) != 0, placeOf(child)});
                     record.basesHaveVirtualFunctions =
                         record.basesHaveVirtualFunctions ||
-                        declaresVirtualFunctions(clang_getCursorDefinition(clang_getTypeDeclaration(type)));
+                        declaresVirtualFunctions(definitionOfType(type));
                     break;
                 }
                 case CXCursor_FieldDecl: {
