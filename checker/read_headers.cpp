@@ -124,12 +124,11 @@ bool declaresVirtualFunctions(CXCursor definition) {
     return found;
 }
 
-// A record of layouts/records.h as the framework defines it: a class, a struct, or the struct that a
-// typedef names; for a typedef of a template's specialization, the template too.
+// A record of layouts/records.h as the framework defines it: a class, a struct, or the struct or
+// template's specialization that a typedef names.
 struct Definition {
     const DeclaredRecord* declared;
-    CXCursor cursor;   // the definition, or the specialization
-    CXCursor pattern;  // the template whose members the specialization instantiates, or a null cursor
+    CXCursor cursor;
 };
 
 class Reader {
@@ -165,7 +164,7 @@ public:
     [[nodiscard]] std::vector<std::string> uninstantiated() const {
         std::vector<std::string> names;
         for (const Definition& definition : definitions_) {
-            if (clang_Cursor_isNull(definition.pattern) == 0 &&
+            if (clang_Cursor_isNull(clang_getSpecializedCursorTemplate(definition.cursor)) == 0 &&
                 clang_Type_getSizeOf(clang_getCursorType(definition.cursor)) < 0) {
                 names.emplace_back(definition.declared->name);
             }
@@ -233,8 +232,7 @@ private:
         const bool seen = std::ranges::any_of(
             definitions_, [&](const Definition& definition) { return definition.declared == declared; });
         if (declared != nullptr && !seen && isClassOrStruct(cursor)) {
-            CXCursor pattern = clang_getSpecializedCursorTemplate(cursor);
-            definitions_.push_back({declared, cursor, pattern});
+            definitions_.push_back({declared, cursor});
         }
     }
 
@@ -365,16 +363,15 @@ private:
     [[nodiscard]] HeaderRecord readRecord(const Definition& definition) const {
         HeaderRecord record;
         record.declared = definition.declared;
-        const bool specialization = clang_Cursor_isNull(definition.pattern) == 0;
-        const CXCursor members = specialization ? definition.pattern : definition.cursor;
+        const CXCursor members = membersOf(definition.cursor);
         record.place = placeOf(members);
         // Read with byte packing as the default (-fpack-struct=1), so that only the header packs
         // or aligns a record to more.
         record.alignment = static_cast<std::uint32_t>(
             std::max(1LL, clang_Type_getAlignOf(clang_getCursorType(definition.cursor))));
-        // A specialization's members are its template's, with their types instantiated.
+        // An instantiation's members are its template's, with their types instantiated.
         std::map<std::string, CXType> instantiated;
-        if (specialization) {
+        if (clang_equalCursors(members, definition.cursor) == 0) {
             clang_Type_visitFields(
                 clang_getCursorType(definition.cursor),
                 [](CXCursor field, CXClientData data) {
