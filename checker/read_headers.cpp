@@ -176,15 +176,6 @@ public:
         for (const Definition& definition : definitions_) {
             headers_.records.push_back(readRecord(definition));
         }
-        for (std::size_t i = 0; i < declarations_.flags.size(); ++i) {
-            const auto macro = macros_.find(declarations_.flags[i].name);
-            HeaderFlag& flag = headers_.flags[i];
-            if (macro != macros_.end() && !flag.defined) {  // the check's constant could not read it
-                flag = {true, {}, macro->second};
-            } else if (macro != macros_.end()) {
-                flag.place = macro->second;  // read through the check's constant, named at the macro
-            }
-        }
         return std::move(headers_);
     }
 
@@ -212,15 +203,24 @@ private:
             case CXCursor_EnumDecl:
                 if (clang_EnumDecl_isScoped(cursor) == 0) {  // its enumerators are the namespace's
                     visitChildren(cursor, [&](CXCursor enumerator) {
-                        readFlag(enumerator, spelling(enumerator));
+                        readFlag(enumerator, spelling(enumerator), placeOf(enumerator));
                         return CXChildVisit_Continue;
                     });
                 }
                 break;
             case CXCursor_VarDecl:
                 if (clang_isCursorDefinition(cursor) != 0) {  // not an extern declaration
-                    const std::string name = spelling(cursor);
-                    readFlag(cursor, name.starts_with(macroPrefix) ? name.substr(macroPrefix.size()) : name);
+                    std::string name = spelling(cursor);
+                    Place place = placeOf(cursor);
+                    // The check's constant of a macro that is still defined once the headers are
+                    // read (one they #undef has none), named at the macro's last definition.
+                    if (name.starts_with(macroPrefix)) {
+                        name.erase(0, macroPrefix.size());
+                        if (const auto macro = macros_.find(name); macro != macros_.end()) {
+                            place = macro->second;
+                        }
+                    }
+                    readFlag(cursor, name, place);
                 }
                 break;
             default:
@@ -435,12 +435,12 @@ private:
         return record;
     }
 
-    void readFlag(CXCursor cursor, const std::string& name) {
+    void readFlag(CXCursor cursor, const std::string& name, const Place& place) {
         for (std::size_t i = 0; i < declarations_.flags.size(); ++i) {
             if (name != declarations_.flags[i].name) {
                 continue;
             }
-            HeaderFlag flag{true, {}, placeOf(cursor)};
+            HeaderFlag flag{true, {}, place};
             if (clang_getCursorKind(cursor) == CXCursor_EnumConstantDecl) {
                 flag.value = clang_getEnumConstantDeclValue(cursor);
             } else if (CXEvalResult result = clang_Cursor_Evaluate(cursor); result != nullptr) {
