@@ -58,27 +58,35 @@ bool isClassOrStruct(CXCursor cursor) {
     return kind == CXCursor_ClassDecl || kind == CXCursor_StructDecl;
 }
 
-// Whether a declaration says near, which users define away (-Dnear=) and so only its own tokens
-// show: of a declaration of several names, those after the last comma that separates them.
-bool saysNear(CXTranslationUnit unit, CXCursor declaration) {
+// The pointer that a declaration declares its name to be: none, a near one, or another. Users
+// define near away (-Dnear=), so only the tokens show it, and only at the name's own pointer, the
+// `*` nearest the name: "ushort near * far *buffer" is a far pointer to a near one, and
+// "void (*current)(TView near *p)" a pointer to a function of a near pointer.
+enum class OwnPointer { none, near, other };
+OwnPointer ownPointer(CXTranslationUnit unit, CXCursor declaration) {
     CXToken* tokens = nullptr;
     unsigned count = 0;
     clang_tokenize(unit, clang_getCursorExtent(declaration), &tokens, &count);
-    bool near = false;
-    int depth = 0;  // of brackets, within which a comma separates no names
-    for (unsigned t = 0; t < count; ++t) {
-        const std::string token = text(clang_getTokenSpelling(unit, tokens[t]));
-        depth += token == "(" || token == "[" || token == "<"   ? 1
-                 : token == ")" || token == "]" || token == ">" ? -1
-                                                                : 0;
-        if (token == "," && depth == 0) {
-            near = false;
-        } else if (token == "near" || token == "_near" || token == "__near") {
-            near = true;
+    auto spelled = [&](unsigned t) { return text(clang_getTokenSpelling(unit, tokens[t])); };
+    const CXSourceLocation name = clang_getCursorLocation(declaration);
+    unsigned at = 0;
+    while (at < count && clang_equalLocations(clang_getTokenLocation(unit, tokens[at]), name) == 0) {
+        ++at;
+    }
+    OwnPointer pointer = OwnPointer::none;
+    for (unsigned t = at < count ? at : 0; t-- > 0;) {  // back from the name
+        const std::string token = spelled(t);
+        if (token == "*") {
+            const std::string modifier = t > 0 ? spelled(t - 1) : "";
+            const bool near = modifier == "near" || modifier == "_near" || modifier == "__near";
+            pointer = near ? OwnPointer::near : OwnPointer::other;
+        }
+        if (token != "const" && token != "volatile") {  // which may stand between the `*` and the name
+            break;
         }
     }
     clang_disposeTokens(unit, tokens, count);
-    return near;
+    return pointer;
 }
 
 // The declaration whose children are a record's members: its own, or, for a specialization of a
@@ -318,23 +326,24 @@ private:
         }
     }
 
-    // Whether a field's type, or a typedef that it names, says near.
+    // Whether a field is a near pointer, or an array of them: by its own pointer, or else by that
+    // of the typedef it names.
     [[nodiscard]] bool isNear(CXCursor field) const {
-        if (saysNear(unit_, field)) {
-            return true;
-        }
-        for (CXType type = clang_getCursorType(field);;) {
-            if (type.kind == CXType_Elaborated) {
-                type = clang_Type_getNamedType(type);
-            } else if (type.kind == CXType_Typedef) {
-                const CXCursor typedefDeclaration = clang_getTypeDeclaration(type);
-                if (saysNear(unit_, typedefDeclaration)) {
-                    return true;
-                }
-                type = clang_getTypedefDeclUnderlyingType(typedefDeclaration);
-            } else {
+        CXCursor declaration = field;
+        CXType type = clang_getCursorType(field);
+        for (;;) {
+            if (const OwnPointer pointer = ownPointer(unit_, declaration); pointer != OwnPointer::none) {
+                return pointer == OwnPointer::near;
+            }
+            while (type.kind == CXType_Elaborated || type.kind == CXType_ConstantArray) {
+                type = type.kind == CXType_Elaborated ? clang_Type_getNamedType(type)
+                                                      : clang_getArrayElementType(type);
+            }
+            if (type.kind != CXType_Typedef) {
                 return false;
             }
+            declaration = clang_getTypeDeclaration(type);
+            type = clang_getTypedefDeclUnderlyingType(declaration);
         }
     }
 
