@@ -137,6 +137,7 @@ bool declaresVirtualFunctions(CXCursor definition) {
 struct Definition {
     const DeclaredRecord* declared;
     CXCursor cursor;
+    std::size_t depth;  // of the namespace it was found in, on the way to the framework's
 };
 
 class Reader {
@@ -144,9 +145,13 @@ public:
     Reader(CXTranslationUnit unit, const Declarations& declarations, std::vector<std::string> scope)
         : unit_(unit), declarations_(declarations), scope_(std::move(scope)) {
         headers_.flags.resize(declarations.flags.size());
+        flagDepths_.resize(declarations.flags.size());
     }
 
-    // The framework's definitions: those of its namespace, not those of a class or another namespace.
+    // The framework's definitions, as C++ looks up a name from inside its namespace: there, else in
+    // the nearest namespace around it that has one, out to the global one. An inline namespace's
+    // members are those of the namespace around it, and a using-declaration brings one in; those of
+    // a class or of another namespace are not the framework's.
     // NOLINTNEXTLINE(misc-no-recursion): one level per namespace on the way to the framework's
     void find(CXCursor parent, std::size_t depth = 0) {
         visitChildren(parent, [&](CXCursor cursor) {
@@ -158,10 +163,16 @@ public:
             } else if (kind == CXCursor_Namespace && depth < scope_.size() &&
                        spelling(cursor) == scope_[depth]) {
                 find(cursor, depth + 1);
-            } else if (kind == CXCursor_LinkageSpec || kind == CXCursor_UnexposedDecl) {
+            } else if (kind == CXCursor_LinkageSpec || kind == CXCursor_UnexposedDecl ||
+                       (kind == CXCursor_Namespace && clang_Cursor_isInlineNamespace(cursor) != 0)) {
                 find(cursor, depth);
-            } else if (depth == scope_.size()) {
-                findIn(cursor);
+            } else if (kind == CXCursor_UsingDeclaration) {
+                const CXCursor used = clang_getCursorReferenced(cursor);
+                for (unsigned i = 0; i < clang_getNumOverloadedDecls(used); ++i) {
+                    findIn(clang_getOverloadedDecl(used, i), depth);
+                }
+            } else {
+                findIn(cursor, depth);
             }
             return CXChildVisit_Continue;
         });
@@ -193,25 +204,27 @@ private:
                                    [&](const DeclaredFlag& flag) { return name == flag.name; });
     }
 
-    void findIn(CXCursor cursor) {
+    void findIn(CXCursor cursor, std::size_t depth) {
         switch (clang_getCursorKind(cursor)) {
             case CXCursor_ClassDecl:
             case CXCursor_StructDecl:
                 if (clang_isCursorDefinition(cursor) != 0) {
-                    add(declarations_.named(spelling(cursor)), cursor);
+                    add(declarations_.named(spelling(cursor)), cursor, depth);
                 }
                 break;
             case CXCursor_TypedefDecl:
             case CXCursor_TypeAliasDecl:
                 if (const DeclaredRecord* declared = declarations_.named(spelling(cursor))) {
-                    add(declared, clang_getTypeDeclaration(
-                                      clang_getCanonicalType(clang_getTypedefDeclUnderlyingType(cursor))));
+                    add(declared,
+                        clang_getTypeDeclaration(
+                            clang_getCanonicalType(clang_getTypedefDeclUnderlyingType(cursor))),
+                        depth);
                 }
                 break;
             case CXCursor_EnumDecl:
                 if (clang_EnumDecl_isScoped(cursor) == 0) {  // its enumerators are the namespace's
                     visitChildren(cursor, [&](CXCursor enumerator) {
-                        readFlag(enumerator, spelling(enumerator), placeOf(enumerator));
+                        readFlag(enumerator, spelling(enumerator), placeOf(enumerator), depth);
                         return CXChildVisit_Continue;
                     });
                 }
@@ -228,7 +241,7 @@ private:
                             place = macro->second;
                         }
                     }
-                    readFlag(cursor, name, place);
+                    readFlag(cursor, name, place, depth);
                 }
                 break;
             default:
@@ -236,11 +249,17 @@ private:
         }
     }
 
-    void add(const DeclaredRecord* declared, CXCursor cursor) {
-        const bool seen = std::ranges::any_of(
+    // A definition found nearer the framework's namespace hides one further out.
+    void add(const DeclaredRecord* declared, CXCursor cursor, std::size_t depth) {
+        if (declared == nullptr || !isClassOrStruct(cursor)) {
+            return;
+        }
+        const auto seen = std::ranges::find_if(
             definitions_, [&](const Definition& definition) { return definition.declared == declared; });
-        if (declared != nullptr && !seen && isClassOrStruct(cursor)) {
-            definitions_.push_back({declared, cursor});
+        if (seen == definitions_.end()) {
+            definitions_.push_back({declared, cursor, depth});
+        } else if (depth > seen->depth) {
+            *seen = {declared, cursor, depth};
         }
     }
 
@@ -253,6 +272,19 @@ private:
                    clang_equalCursors(candidate.cursor, declaration) != 0;
         });
         return found != definitions_.end() ? &*found : nullptr;
+    }
+
+    // The record of layouts/records.h that a member's type is: the one the headers define, or,
+    // where they define none of that name (which is a difference of its own), the one it names.
+    [[nodiscard]] const DeclaredRecord* declaredRecordOf(CXType type) const {
+        if (const Definition* definition = definitionOf(type)) {
+            return definition->declared;
+        }
+        const DeclaredRecord* named =
+            declarations_.named(spelling(clang_getTypeDeclaration(clang_getCanonicalType(type))));
+        const bool defined = std::ranges::any_of(
+            definitions_, [&](const Definition& definition) { return definition.declared == named; });
+        return defined ? nullptr : named;
     }
 
     // A member's width by the target's layout rules, from the header's own type.
@@ -315,10 +347,10 @@ private:
                 break;
             }
             case CXType_Record:
-                if (const Definition* definition = definitionOf(type);
-                    definition != nullptr && !definition->declared->firstMembersOnly) {  // else no size
-                    member.width = definition->declared->size;
-                    member.record = definition->declared;
+                if (const DeclaredRecord* declared = declaredRecordOf(type);
+                    declared != nullptr && !declared->firstMembersOnly) {  // else no size
+                    member.width = declared->size;
+                    member.record = declared;
                 }
                 break;
             default:
@@ -444,11 +476,14 @@ private:
         return record;
     }
 
-    void readFlag(CXCursor cursor, const std::string& name, const Place& place) {
+    // Of a flag's definitions, the one nearest the framework's namespace stands, and of two at the
+    // same depth, the later: the check's constant of a macro comes after the headers.
+    void readFlag(CXCursor cursor, const std::string& name, const Place& place, std::size_t depth) {
         for (std::size_t i = 0; i < declarations_.flags.size(); ++i) {
-            if (name != declarations_.flags[i].name) {
+            if (name != declarations_.flags[i].name || (headers_.flags[i].defined && flagDepths_[i] > depth)) {
                 continue;
             }
+            flagDepths_[i] = depth;
             HeaderFlag flag{true, {}, place};
             if (clang_getCursorKind(cursor) == CXCursor_EnumConstantDecl) {
                 flag.value = clang_getEnumConstantDeclValue(cursor);
@@ -466,6 +501,7 @@ private:
     const Declarations& declarations_;
     std::vector<std::string> scope_;
     std::vector<Definition> definitions_;
+    std::vector<std::size_t> flagDepths_;  // the depth of the namespace of each flag found
     std::map<std::string, Place> macros_;
     Headers headers_;
 };
@@ -518,25 +554,18 @@ std::string checkSource(const std::vector<std::string>& headers, const std::vect
     for (const std::string& header : headers) {
         source += "#include \"" + header + "\"\n";
     }
-    std::string opening;
-    std::string closing;
-    std::string qualified = "::";
     for (const std::string& name : scope) {
-        opening += "namespace " + name + " {\n";
-        closing += "}\n";
-        qualified += name + "::";
+        source += "namespace " + name + " {\n";
     }
-    source += opening;
     for (const DeclaredFlag& flag : declarations.flags) {
         source += "#ifdef " + std::string(flag.name) + "\nconst auto " + std::string(macroPrefix) +
                   flag.name + " = " + flag.name + ";\n#endif\n";
     }
-    source += closing;
-    for (const std::string& name : instantiate) {
-        source += "static_assert(sizeof(";
-        source += qualified;
-        source += name;
-        source += ") != 0, \"\");\n";
+    for (const std::string& name : instantiate) {  // named as the framework's namespace sees them
+        source += "static_assert(sizeof(" + name + ") != 0, \"\");\n";
+    }
+    for (std::size_t i = 0; i < scope.size(); ++i) {
+        source += "}\n";
     }
     return source;
 }
