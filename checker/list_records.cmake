@@ -32,4 +32,6 @@ while(text MATCHES "${record}|${any_layout}")
     endif()
     string(APPEND list "declarationOf<tv::${name}>(),\n")
 endwhile()
-file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "${list}")
+# Written whenever this runs, so that it is newer than records.h: one that kept an older time would
+# have Makefiles run this again at every build (the checker is compiled again all the same).
+file(WRITE "${OUTPUT}" "${list}")
