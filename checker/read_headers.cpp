@@ -137,6 +137,7 @@ bool declaresVirtualFunctions(CXCursor definition) {
 struct Definition {
     const DeclaredRecord* declared;
     CXCursor cursor;
+    // cppcheck-suppress unusedStructMember ; read through the iterator of add()
     std::size_t depth;  // of the namespace it was found in, on the way to the framework's
 };
 
@@ -430,8 +431,7 @@ private:
                     record.bases.push_back({base != nullptr ? base->declared->name : spelling(type),
                                             clang_isVirtualBase(child) != 0, placeOf(child)});
                     record.basesHaveVirtualFunctions =
-                        record.basesHaveVirtualFunctions ||
-                        declaresVirtualFunctions(definitionOfType(type));
+                        record.basesHaveVirtualFunctions || declaresVirtualFunctions(definitionOfType(type));
                     break;
                 }
                 case CXCursor_FieldDecl: {
@@ -480,7 +480,8 @@ private:
     // same depth, the later: the check's constant of a macro comes after the headers.
     void readFlag(CXCursor cursor, const std::string& name, const Place& place, std::size_t depth) {
         for (std::size_t i = 0; i < declarations_.flags.size(); ++i) {
-            if (name != declarations_.flags[i].name || (headers_.flags[i].defined && flagDepths_[i] > depth)) {
+            if (name != declarations_.flags[i].name ||
+                (headers_.flags[i].defined && flagDepths_[i] > depth)) {
                 continue;
             }
             flagDepths_[i] = depth;
