@@ -89,9 +89,9 @@ OwnPointer ownPointer(CXTranslationUnit unit, CXCursor declaration) {
     return pointer;
 }
 
-// The declaration whose children are a record's members: its own, or, for a specialization of a
-// template that is not explicit, the template's. libclang visits the members of an explicit
-// specialization only; of an instantiation, at most its template arguments.
+// The declaration whose children are a record's members: its own, or, for an instantiation of a
+// template, the template's. libclang visits the body of an explicit specialization only; of an
+// instantiation, implicit or explicit, at most its template arguments, which declare nothing.
 CXCursor membersOf(CXCursor record) {
     const CXCursor pattern = clang_getSpecializedCursorTemplate(record);
     if (clang_Cursor_isNull(pattern) != 0) {
@@ -331,8 +331,8 @@ private:
                 member.width = tv::Width<long double>::value;
                 break;
             case CXType_Enum:
-                // As wide as its underlying type: where the header leaves that to the compiler, int,
-                // 2 bytes as the rule for every enumeration has it; else the type the header fixes.
+                // As wide as its underlying type: the one the header fixes (enum phaseType : uchar),
+                // else int, 2 bytes, as the rule for every enumeration has it.
                 setWidth(member, clang_getEnumDeclIntegerType(clang_getTypeDeclaration(type)));
                 break;
             case CXType_Pointer:
