@@ -88,8 +88,11 @@ std::string declarationsRoot(const char* program) {
 // 0 when the headers agree with the declarations; 1, with what differs on standard error, if not.
 int compareHeaders(const Arguments& arguments, const std::string& root) {
     for (const std::string& header : arguments.headers) {
-        if (!std::filesystem::is_regular_file(header)) {
-            std::fprintf(stderr, "%s: error: no such file\n", header.c_str());
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(header, error);
+        if (!std::filesystem::is_regular_file(status)) {
+            std::fprintf(stderr, "%s: error: %s\n", header.c_str(),
+                         std::filesystem::exists(status) ? "not a file" : "no such file");
             return 1;
         }
     }

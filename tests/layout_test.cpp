@@ -376,6 +376,7 @@ TEST(Flags, EachIsABitOfItsOwnInItsWord) {
     const Case cases[] = {
         {{{"sfA", 0x0001, 1}, {"sfB", 0x0002, 2}, {"sfC", 0x8000, 3}}, 3, 3},
         {{{"sfA", 0x0008, 1}, {"ofA", 0x0008, 2}, {"ofB", 0x0010, 3}}, 3, 3},  // the same bit of two words
+        {{{"sfA", 0x0001, 1}, {"smA", 0x0001, 2}, {"smB", 0x0002, 3}}, 3, 3},  // words of one first letter
         {{{"ofA", 0x0100, 1}, {"ofB", 0x0200, 2}, {"ofAB", 0x0300, 3}},
          3,
          3},  // made of two flags of its word
