@@ -14,6 +14,7 @@
 # cmake -DMODE=package|subdirectory|fetchcontent -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file> [-DREBUILDS=<n>]
 #       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P build_consumer.cmake
+cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/assembler/nasm.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/cross_machine.cmake")
@@ -28,14 +29,7 @@ function(build what expected)
     if(output MATCHES "jobserver")
         message(FATAL_ERROR "${what}: a make found the job server of another:\n${output}")
     endif()
-    string(REGEX MATCHALL "-- equates.inc: [^\r\n]*" reports "${output}")
-    set(wanted "")
-    if(NOT expected STREQUAL "")
-        set(wanted "-- equates.inc: ${expected}")
-    endif()
-    if(NOT reports STREQUAL wanted)
-        message(FATAL_ERROR "${what}: the build reported\n  '${reports}'\nnot\n  '${wanted}'\n${output}")
-    endif()
+    expect_report("${what}" "${expected}")
     set(output "${output}" PARENT_SCOPE)
 endfunction()
 
@@ -56,9 +50,6 @@ if(TOOLCHAIN)
         set(options -DGEN_EQUATES_STATIC=OFF -DGEN_EQUATES_STRICT=ON)
     endif()
 endif()
-
-file(STRINGS "${GOLDEN}" golden_rows)
-list(LENGTH golden_rows equates)
 
 set(consumer "${WORK}/consumer")
 set(assemble ON)
@@ -86,9 +77,7 @@ endif()
 # A copy of the sources, outside the consumer's tree, so that the test can change a layout without
 # touching the real one; the package is reinstalled from it.
 set(source "${WORK}/gen-equates")
-file(MAKE_DIRECTORY "${source}")
-file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts"
-    DESTINATION "${source}")
+copy_sources("${ROOT}" "${source}")
 if(NOT MODE STREQUAL "package")
     run("${CMAKE_COMMAND}" ${args} "-DUSE=${MODE}" "-DGEN_EQUATES_SOURCE_DIR=${source}" ${options})
 
@@ -187,11 +176,8 @@ if(TOOLCHAIN AND NOT MODE STREQUAL "package")
     # the line where <to> begins). The include file stays as it was.
     function(host_mistake what file from to says)
         file(READ "${source}/${file}" text)
-        string(REPLACE "${from}" "${to}" changed "${text}")
+        change_file("${source}/${file}" "${from}" "${to}")
         string(FIND "${text}" "${from}" at)
-        if(changed STREQUAL text)
-            message(FATAL_ERROR "${what}: '${from}' is not in ${file}")
-        endif()
         string(SUBSTRING "${text}" 0 ${at} before)
         string(REGEX MATCHALL "\n" lines "${before}")
         list(LENGTH lines begins)
@@ -200,7 +186,6 @@ if(TOOLCHAIN AND NOT MODE STREQUAL "package")
         list(LENGTH lines line)
         math(EXPR line "${begins} + ${line}")
         string(REPLACE "<from>" "${begins}" says "${says}")
-        file(WRITE "${source}/${file}" "${changed}")
         execute_process(COMMAND "${CMAKE_COMMAND}" --build "${consumer}" --parallel 4
             RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
         file(WRITE "${source}/${file}" "${text}")
@@ -282,8 +267,7 @@ swap_next_and_size("${source}")
 if(MODE STREQUAL "package")
     reinstall()
 endif()
-build("a moved member"
-    "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)")
+build("a moved member" "${swap_moved}")
 foreach(file IN LISTS files)
     expect_time("${file}" new "a moved member")
 endforeach()

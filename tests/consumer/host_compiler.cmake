@@ -7,7 +7,6 @@
 #       -DCXX=<compiler> -DTOOLCHAIN=<toolchain file> -P host_compiler.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${CMAKE_CURRENT_LIST_DIR}/cross_machine.cmake")
-include("${ROOT}/tests/cmake_output.cmake")
 cross_section(readme)
 if(NOT readme MATCHES "\nWithout such a compiler[^\n]*\n\n```\n([^\n]*)\n```")
     message(FATAL_ERROR "the README's \"Cross-compiling the framework\" shows no configure error")

@@ -20,7 +20,6 @@
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/consumer/cross_machine.cmake")
 include("${ROOT}/tests/consumer/framework_build.cmake")
-include("${ROOT}/tests/cmake_output.cmake")
 skip_without_make("${GENERATOR}")
 if(GENERATOR STREQUAL "Unix Makefiles")
     set(verbose VERBOSE=1)
@@ -108,18 +107,9 @@ function(written what report)
         endif()
     endwhile()
 endfunction()
-# replace(<file> <from> <to>): replaces text in <file>.
-function(replace file from to)
-    file(READ "${file}" text)
-    string(REPLACE "${from}" "${to}" changed "${text}")
-    if(changed STREQUAL text)
-        message(FATAL_ERROR "'${from}' is not in ${file}: the change no longer applies")
-    endif()
-    file(WRITE "${file}" "${changed}")
-endfunction()
-# change(<file> <from> <to>): replaces text in a header of the framework's copy.
-function(change file from to)
-    replace("${project}/include/${file}" "${from}" "${to}")
+# change(<header> <from> <to>): replaces text in a header of the framework's copy.
+function(change header from to)
+    change_file("${project}/include/${header}" "${from}" "${to}")
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
@@ -139,9 +129,7 @@ if(TOOLCHAIN)
 endif()
 if(NOT MODE STREQUAL "package")
     set(source "${WORK}/gen-equates")  # a copy, whose declarations the test changes
-    file(MAKE_DIRECTORY "${source}")
-    file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" "${ROOT}/checker"
-        DESTINATION "${source}")
+    copy_sources("${ROOT}" "${source}")
 endif()
 set(project "${WORK}/framework")
 set(build "${WORK}/build")
@@ -226,10 +214,7 @@ if(MODE STREQUAL "subdirectory")
     untouched("next and size swapped in records.h")
     # The headers swap them too: the check passes, and only then are both files written.
     change(views.h "TView *next;\n    TPoint size;" "TPoint size;\n    TView *next;")
-    file(STRINGS "${ROOT}/tests/golden/equates.inc" rows)
-    list(LENGTH rows equates)
-    written("next and size swapped in the headers too"
-        "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)")
+    written("next and size swapped in the headers too" "${swap_moved}")
 endif()
 
 if(TOOLCHAIN AND MODE STREQUAL "subdirectory")
@@ -264,7 +249,7 @@ if(MODE STREQUAL "subdirectory")
     if(TOOLCHAIN)
         # The find root is the target's, which the build for this machine does not search: there,
         # gen-equates' copy looks for a header that no libclang has.
-        replace("${source}/checker/CMakeLists.txt" "clang-c/Index.h" "clang-c/NoSuchIndex.h")
+        change_file("${source}/checker/CMakeLists.txt" "clang-c/Index.h" "clang-c/NoSuchIndex.h")
         set(nowhere "")
     endif()
     execute_process(COMMAND "${CMAKE_COMMAND}" ${args} -B "${WORK}/without_libclang" ${nowhere}

@@ -5,11 +5,11 @@
 # cmake -DROOT=<source> -DHEADERS=<tests/headers> -DWORK=<dir> -DGENERATOR=<generator> -DCXX=<compiler>
 #       -P added_to_layouts.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${ROOT}/tests/helpers.cmake")
+include("${ROOT}/tests/copy_project.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
-file(MAKE_DIRECTORY "${source}")
-file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" "${ROOT}/checker"
-    DESTINATION "${source}")
+copy_sources("${ROOT}" "${source}")
 file(COPY "${HEADERS}/" DESTINATION "${WORK}/headers" PATTERN "*.cmake" EXCLUDE)
 
 # append(<file> <text> [BEFORE <text>]): adds text at the end of a file, or before the last BEFORE.
@@ -28,20 +28,6 @@ function(append file text)
         string(APPEND content "${text}")
     endif()
     file(WRITE "${file}" "${content}")
-endfunction()
-# line_of(<variable> <file> <text>): the number of the line of <file> that holds <text>.
-function(line_of variable file text)
-    file(STRINGS "${file}" lines)
-    set(number 0)
-    foreach(line IN LISTS lines)
-        math(EXPR number "${number} + 1")
-        string(FIND "${line}" "${text}" at)
-        if(NOT at EQUAL -1)
-            set(${variable} ${number} PARENT_SCOPE)
-            return()
-        endif()
-    endforeach()
-    message(FATAL_ERROR "'${text}' is not in ${file}")
 endfunction()
 
 append("${source}/layouts/records.h" [[

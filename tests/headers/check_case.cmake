@@ -11,22 +11,14 @@
 # beside the headers (naming them by absolute paths) or names them through a symlinked directory,
 # INSTALL runs the checker installed from that build (and so cites the installed declarations),
 # and DEPFILE checks that the depfile names each header, escaped as Make reads it.
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${HEADERS}/" DESTINATION "${WORK}" PATTERN "*.cmake" EXCLUDE)
-function(change file from to)
-    file(READ "${WORK}/${file}" text)
-    string(FIND "${text}" "${from}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "'${from}' is not in ${file}: the change no longer applies")
-    endif()
-    string(REPLACE "${from}" "${to}" text "${text}")
-    file(WRITE "${WORK}/${file}" "${text}")
-endfunction()
 if(IN)
-    change("${IN}" "${FROM}" "${TO}")
+    change_file("${WORK}/${IN}" "${FROM}" "${TO}")
 endif()
 if(ALSO_IN)
-    change("${ALSO_IN}" "${ALSO_FROM}" "${ALSO_TO}")
+    change_file("${WORK}/${ALSO_IN}" "${ALSO_FROM}" "${ALSO_TO}")
 endif()
 
 set(names ${NAMES})
