@@ -1,5 +1,5 @@
 # Shared by the test scripts: running a command, a change to a file, the line that holds a text,
-# CMake's output as words, and a test skipped where a tool is missing (failed in CI).
+# CMake's output as words, a configure that must fail, and a test skipped where a tool is missing.
 include_guard(GLOBAL)
 
 # run(<command>...): runs it, fails the test if it fails, and leaves what it printed in `output`.
@@ -70,3 +70,23 @@ macro(skip_test why)
     message("SKIPPED: ${why}")
     return()
 endmacro()
+
+# stops_with_one_error(<what> <error> <command>...): runs <command>, a configure, which must fail
+# with one CMake error whose message, its white space folded, is <error>, whole.
+function(stops_with_one_error what error)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(REGEX MATCHALL "CMake Error" errors "${output}")
+    list(LENGTH errors errors)
+    fold_white_space(flat "${output}")
+    fold_white_space(error "${error}")
+    string(STRIP "${error}" error)
+    set(said "")
+    if(flat MATCHES "CMake Error at .*:[0-9]+ \\(message\\): (.*)$")
+        # The message ends where CMake's call stack or its next line of status begins.
+        string(REGEX REPLACE " (Call Stack \\(most recent call first\\):|-- ).*$" "" said "${CMAKE_MATCH_1}")
+        string(STRIP "${said}" said)
+    endif()
+    if(status EQUAL 0 OR NOT errors EQUAL 1 OR NOT said STREQUAL error)
+        message(FATAL_ERROR "${what}: the configure did not stop with the one error\n  ${error}\n${output}")
+    endif()
+endfunction()

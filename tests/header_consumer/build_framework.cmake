@@ -144,14 +144,9 @@ if(MODE STREQUAL "package_without_check")
         -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=OFF)
     run("${CMAKE_COMMAND}" --build "${WORK}/gen-equates")
     run("${CMAKE_COMMAND}" --install "${WORK}/gen-equates" --prefix "${WORK}/prefix")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" -DUSE=package
-        "-DCMAKE_PREFIX_PATH=${WORK}/prefix" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    set(line "this gen-equates was installed without GEN_EQUATES_HEADER_CHECK=ON")
-    fold_white_space(flat "${output}")
-    string(FIND "${flat}" " ${line} " at)
-    if(status EQUAL 0 OR at EQUAL -1)
-        message(FATAL_ERROR "installed without the checker, the configure did not fail with\n${line}\n:${output}")
-    endif()
+    stops_with_one_error("installed without the checker"
+        "this gen-equates was installed without GEN_EQUATES_HEADER_CHECK=ON"
+        "${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" -DUSE=package "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
     return()
 endif()
 if(MODE STREQUAL "package")
@@ -252,16 +247,8 @@ if(MODE STREQUAL "subdirectory")
         change_file("${source}/checker/CMakeLists.txt" "clang-c/Index.h" "clang-c/NoSuchIndex.h")
         set(nowhere "")
     endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" ${args} -B "${WORK}/without_libclang" ${nowhere}
-        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    set(line "the header check needs libclang: install it (Debian package libclang-dev)")
-    string(REGEX MATCHALL "CMake Error" errors "${output}")
-    fold_white_space(flat "${output}")
-    string(FIND "${flat}" " ${line} " at)
-    list(LENGTH errors errors)
-    if(status EQUAL 0 OR at EQUAL -1 OR NOT errors EQUAL 1)
-        message(FATAL_ERROR "without libclang, the configure did not fail with the one error\n${line}\n:${output}")
-    endif()
+    stops_with_one_error("without libclang" "the header check needs libclang: install it (Debian package libclang-dev)"
+        "${CMAKE_COMMAND}" ${args} -B "${WORK}/without_libclang" ${nowhere})
     run("${CMAKE_COMMAND}" ${args} -B "${WORK}/without_the_check" ${nowhere} -DCHECK_HEADERS=OFF)
 endif()
 
@@ -282,17 +269,8 @@ ${ARGN}
     # with the one error that says <error>, whole.
     function(refused name arguments error)
         call_case("${name}" "${arguments}" ${ARGN})
-        execute_process(COMMAND "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}"
-                "-DCMAKE_PREFIX_PATH=${WORK}/prefix"
-            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-        string(REGEX MATCHALL "CMake Error" errors "${output}")
-        list(LENGTH errors errors)
-        fold_white_space(flat "${output}")
-        fold_white_space(expected " gen_equates_check_headers(framework_headers): ${error} Call Stack ")
-        string(FIND "${flat}" "${expected}" at)
-        if(status EQUAL 0 OR at EQUAL -1 OR NOT errors EQUAL 1)
-            message(FATAL_ERROR "${name}: the configure did not stop with the one error\n${error}\n:${output}")
-        endif()
+        stops_with_one_error("${name}" "gen_equates_check_headers(framework_headers): ${error}"
+            "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
     endfunction()
 
     set(include "${project}/include")

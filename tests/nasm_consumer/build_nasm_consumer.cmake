@@ -34,7 +34,7 @@ copy_sources("${ROOT}" "${source}")
 if(NOT GENERATOR STREQUAL "Unix Makefiles")
     set(cases
         "no_nasm_language|enable_language(ASM_NASM)\n||gen_equates_include: ASSEMBLED_BY needs CMake's NASM language: call enable_language(ASM_NASM) first"
-        "no_such_target|ASSEMBLED_BY views|ASSEMBLED_BY notyet|gen_equates_include: ASSEMBLED_BY names notyet, which is no target")
+        "no_such_target|ASSEMBLED_BY views|ASSEMBLED_BY notyet|gen_equates_include: ASSEMBLED_BY names notyet, which is no target (the targets must exist at the call)")
     foreach(case IN LISTS cases)
         string(REPLACE "|" ";" case "${case}")
         list(GET case 0 name)
@@ -46,16 +46,8 @@ if(NOT GENERATOR STREQUAL "Unix Makefiles")
             message(FATAL_ERROR "${name}: '${from}' is not in the README's use")
         endif()
         file(WRITE "${project}/readme_use.cmake" "${mistaken}")
-        execute_process(COMMAND "${CMAKE_COMMAND}" -S "${project}" -B "${WORK}/${name}" -G "${GENERATOR}"
-                "-DCMAKE_CXX_COMPILER=${CXX}" "-DGEN_EQUATES_SOURCE_DIR=${source}"
-            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-        string(REGEX MATCHALL "CMake Error" errors "${output}")
-        list(LENGTH errors errors)
-        fold_white_space(flat "${output}")
-        string(FIND "${flat}" "${error}" at)
-        if(status EQUAL 0 OR NOT errors EQUAL 1 OR at EQUAL -1)
-            message(FATAL_ERROR "${name}: the configure did not stop with the one error\n  ${error}\n${output}")
-        endif()
+        stops_with_one_error("${name}" "${error}" "${CMAKE_COMMAND}" -S "${project}" -B "${WORK}/${name}"
+            -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}" "-DGEN_EQUATES_SOURCE_DIR=${source}")
     endforeach()
     file(WRITE "${project}/readme_use.cmake" "${use}")
 endif()
