@@ -62,11 +62,11 @@ set(args -S "${ROOT}/tests/consumer" -B "${consumer}" -G "${GENERATOR}" "-DEXAMP
 if(MODE STREQUAL "package")
     # The consumer finds the package with the README's call, which a cross build depends on.
     file(READ "${ROOT}/README.md" readme)
-    file(READ "${ROOT}/tests/consumer/CMakeLists.txt" consumer_text)
+    file(READ "${ROOT}/tests/consumer/get_gen_equates.cmake" consumer_text)
     string(REGEX MATCH "\n(find_package\\(gen-equates[^\n]*\\))" documented "${readme}")
     string(FIND "${consumer_text}" "${CMAKE_MATCH_1}\n" at)
     if(NOT documented OR at EQUAL -1)
-        message(FATAL_ERROR "tests/consumer/ does not call '${CMAKE_MATCH_1}' as the README does")
+        message(FATAL_ERROR "tests/consumer/get_gen_equates.cmake does not call '${CMAKE_MATCH_1}' as the README does")
     endif()
     run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
     if(NOT EXISTS "${WORK}/prefix/bin/gen-equates" AND NOT EXISTS "${WORK}/prefix/bin/gen-equates.exe")

@@ -135,7 +135,8 @@ set(project "${WORK}/framework")
 set(build "${WORK}/build")
 # The include files and what the stand-in assembler made of each, as <include>;<assembled> pairs.
 set(assembled "${build}/equates.inc" "${build}/views.bin" "${build}/drivers/drivers.inc" "${build}/drivers.bin")
-file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" DESTINATION "${project}")
+file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" "${ROOT}/tests/consumer/get_gen_equates.cmake"
+    DESTINATION "${project}")
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
 set(args -S "${project}" -G "${GENERATOR}" "-DUSE=${MODE}")
 if(MODE STREQUAL "package_without_check")
