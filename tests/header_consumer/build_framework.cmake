@@ -8,15 +8,15 @@
 # configures. Built from source natively, the checker takes libclang from Clang's CMake package
 # wherever that was found; with LIBCLANG_SEARCH=ON, LLVM's package is switched off, and the
 # checker's own search must find libclang.
-# With MODE package_without_check, the package is installed from a build without the checker, and
-# the framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
+# With WITHOUT_CHECKER=ON, the package is installed from a build without the checker, and the
+# framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
 # whose programs this machine cannot run, as in tests/consumer: the checker must be built and run on
 # this machine, and built without libclang must stop the configure with the native line. With
 # CALL_CASES=ON, calls whose paths are not there or whose TARGET is not one must stop the configure
 # with one error that names them, and one that names the framework's namespace must pass.
-# cmake -DMODE=package|subdirectory|fetchcontent|package_without_check -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
+# cmake -DMODE=package|subdirectory|fetchcontent -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>]
-#       [-DLIBCLANG_SEARCH=ON] [-DCALL_CASES=ON] -P build_framework.cmake
+#       [-DWITHOUT_CHECKER=ON] [-DLIBCLANG_SEARCH=ON] [-DCALL_CASES=ON] -P build_framework.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/consumer/cross_machine.cmake")
 include("${ROOT}/tests/consumer/framework_build.cmake")
@@ -139,7 +139,7 @@ file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" "${ROOT}/tests/consumer
     DESTINATION "${project}")
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
 set(args -S "${project}" -G "${GENERATOR}" "-DUSE=${MODE}")
-if(MODE STREQUAL "package_without_check")
+if(WITHOUT_CHECKER)
     # Installed from a build that did not build the checker: the call says so at configure.
     run("${CMAKE_COMMAND}" -S "${ROOT}" -B "${WORK}/gen-equates" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
         -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=OFF)
