@@ -1,6 +1,3 @@
-# Copies of the project for the tests that change it: the whole project, or what a build reads.
-include_guard(GLOBAL)
-
 # copy_project(<root> <destination>): copies the project's own files, leaving out every build tree
 # inside them (a directory that holds a CMakeCache.txt, such as that of `cmake -B tests/build`) and
 # the CMakeCache.txt that a refused configure in the tree itself leaves.
@@ -26,12 +23,4 @@ function(copy_project root destination)
             file(COPY "${root}/${file}" DESTINATION "${destination}/${directory}")
         endif()
     endforeach()
-endfunction()
-
-# copy_sources(<root> <destination>): the files that a build of gen-equates reads, as a framework
-# that builds it from source has them.
-function(copy_sources root destination)
-    file(MAKE_DIRECTORY "${destination}")
-    file(COPY "${root}/CMakeLists.txt" "${root}/cmake" "${root}/generator" "${root}/layouts" "${root}/checker"
-        DESTINATION "${destination}")
 endfunction()

@@ -1,5 +1,5 @@
-# Shared by the test scripts: running a command, a change to a file, the line that holds a text,
-# CMake's output as words, a configure that must fail, and a test skipped where a tool is missing.
+# Shared by the test scripts: running a command, a copy of the sources, a change to a file, the line
+# that holds a text, CMake's output as words, a configure that must fail, a test skipped for a tool.
 include_guard(GLOBAL)
 
 # run(<command>...): runs it, fails the test if it fails, and leaves what it printed in `output`.
@@ -9,6 +9,14 @@ function(run)
         message(FATAL_ERROR "${ARGN} failed:\n${output}")
     endif()
     set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+# copy_sources(<root> <destination>): the files that a build of gen-equates reads, as a framework
+# that builds it from source has them.
+function(copy_sources root destination)
+    file(MAKE_DIRECTORY "${destination}")
+    file(COPY "${root}/CMakeLists.txt" "${root}/cmake" "${root}/generator" "${root}/layouts" "${root}/checker"
+        DESTINATION "${destination}")
 endfunction()
 
 # change_file(<file> <from> <to>): replaces each <from> in <file> by <to>; a <from> that is not

@@ -1,7 +1,6 @@
 # Shared by the scripts that build a framework against gen-equates: a Makefiles build skipped where
 # make is missing, what the build says of the include file, and a change that moves equates.
 include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../copy_project.cmake")
 
 # skip_without_make(<generator>): a macro, so that its return() ends the script that calls it.
 macro(skip_without_make generator)

@@ -6,7 +6,6 @@
 #       -P added_to_layouts.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${ROOT}/tests/helpers.cmake")
-include("${ROOT}/tests/copy_project.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
 copy_sources("${ROOT}" "${source}")

@@ -6,7 +6,6 @@
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -P stops_the_build.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${ROOT}/tests/helpers.cmake")
-include("${ROOT}/tests/copy_project.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
 copy_sources("${ROOT}" "${source}")
