@@ -40,16 +40,9 @@ static_assert(sameSize<sizeOf<TNewRecord>, 2>, "TNewRecord must be 2 bytes");
 ]] BEFORE "// clang-format on")
 append("${source}/layouts/flag_list.h" "GEN_EQUATES_FLAG(sfNewFlag, 0x1000)\n")
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/build" -G "${GENERATOR}"
-        "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=ON
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(status EQUAL 0)
-    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target gen-equates-check-headers
-        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-endif()
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the changed copy's checker did not build:\n${output}")
-endif()
+run("${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/build" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+    -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=ON)
+run("${CMAKE_COMMAND}" --build "${WORK}/build" --target gen-equates-check-headers)
 
 # check(<what> <expected>): runs the copy's checker on the headers, as check_case.cmake does.
 function(check what expected)

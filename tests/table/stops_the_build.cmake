@@ -15,12 +15,8 @@ add_subdirectory(\"${source}\" gen-equates)
 gen_equates_include(equates \${CMAKE_CURRENT_BINARY_DIR}/include/equates.inc)
 ")
 set(build "${WORK}/build")
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${WORK}/framework" -B "${build}" -G "${GENERATOR}"
-        "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_CXX_FLAGS=-DFRAMEWORK_ROWS
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "configuring the framework failed:\n${output}")
-endif()
+run("${CMAKE_COMMAND}" -S "${WORK}/framework" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+    -DCMAKE_CXX_FLAGS=-DFRAMEWORK_ROWS)
 
 set(table "${source}/generator/gen_refs.cpp")
 file(READ "${table}" original)
