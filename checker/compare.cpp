@@ -48,7 +48,8 @@ std::string declaredWidth(const Member& member) {
 class Comparison {
 public:
     Comparison(const Declarations& declarations, const std::string& scope)
-        : declarations_(declarations), inScope_(scope.empty() ? "" : " in namespace " + scope) {}
+        : declarations_(declarations),
+          inScope_(scope.empty() ? "" : " in namespace " + scope + " or one that encloses it") {}
 
     void compareRecord(const DeclaredRecord& declared, const HeaderRecord* header) {
         if (header == nullptr) {

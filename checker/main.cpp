@@ -89,7 +89,7 @@ std::string declarationsRoot(const char* program) {
 int check(const Arguments& arguments, const std::string& root) {
     for (const std::string& header : arguments.headers) {
         if (!std::filesystem::is_regular_file(header)) {
-            std::fprintf(stderr, "%s: no such file\n", header.c_str());
+            std::fprintf(stderr, "%s: error: no such file\n", header.c_str());
             return 1;
         }
     }

@@ -58,33 +58,63 @@ bool isClassOrStruct(CXCursor cursor) {
     return kind == CXCursor_ClassDecl || kind == CXCursor_StructDecl;
 }
 
-// Whether a declaration says near, which users define away (-Dnear=) and so only its own tokens
-// show: of a declaration of several names, those after the last comma that separates them.
-bool saysNear(CXTranslationUnit unit, CXCursor declaration) {
+// The pointer that a declaration declares its name to be: none, a near one, or another. Users
+// define near away (-Dnear=), so only the tokens show it, and only at the name's own pointer, the
+// `*` nearest the name: "ushort near * far *buffer" is a far pointer to a near one, and
+// "void (*current)(TView near *p)" a pointer to a function of a near pointer.
+enum class OwnPointer { none, near, other };
+OwnPointer ownPointer(CXTranslationUnit unit, CXCursor declaration) {
     CXToken* tokens = nullptr;
     unsigned count = 0;
     clang_tokenize(unit, clang_getCursorExtent(declaration), &tokens, &count);
-    bool near = false;
-    int depth = 0;  // of brackets, within which a comma separates no names
-    for (unsigned t = 0; t < count; ++t) {
-        const std::string token = text(clang_getTokenSpelling(unit, tokens[t]));
-        depth += token == "(" || token == "[" || token == "<"   ? 1
-                 : token == ")" || token == "]" || token == ">" ? -1
-                                                                : 0;
-        if (token == "," && depth == 0) {
-            near = false;
-        } else if (token == "near" || token == "_near" || token == "__near") {
-            near = true;
+    auto spelled = [&](unsigned t) { return text(clang_getTokenSpelling(unit, tokens[t])); };
+    const CXSourceLocation name = clang_getCursorLocation(declaration);
+    unsigned at = 0;
+    while (at < count && clang_equalLocations(clang_getTokenLocation(unit, tokens[at]), name) == 0) {
+        ++at;
+    }
+    OwnPointer pointer = OwnPointer::none;
+    for (unsigned t = at < count ? at : 0; t-- > 0;) {  // back from the name
+        const std::string token = spelled(t);
+        if (token == "*") {
+            const std::string modifier = t > 0 ? spelled(t - 1) : "";
+            const bool near = modifier == "near" || modifier == "_near" || modifier == "__near";
+            pointer = near ? OwnPointer::near : OwnPointer::other;
+        }
+        if (token != "const" && token != "volatile") {  // which may stand between the `*` and the name
+            break;
         }
     }
     clang_disposeTokens(unit, tokens, count);
-    return near;
+    return pointer;
+}
+
+// The declaration whose children are a record's members: its own, or, for an instantiation of a
+// template, the template's. libclang visits the body of an explicit specialization only; of an
+// instantiation, implicit or explicit, at most its template arguments, which declare nothing.
+CXCursor membersOf(CXCursor record) {
+    const CXCursor pattern = clang_getSpecializedCursorTemplate(record);
+    if (clang_Cursor_isNull(pattern) != 0) {
+        return record;
+    }
+    bool explicitly = false;
+    visitChildren(record, [&](CXCursor child) {
+        const CXCursorKind kind = clang_getCursorKind(child);
+        explicitly = kind == CXCursor_CXXBaseSpecifier || clang_isDeclaration(kind) != 0;
+        return explicitly ? CXChildVisit_Break : CXChildVisit_Continue;
+    });
+    return explicitly ? record : pattern;
+}
+
+// The definition of the record that a type names, through typedefs and template arguments.
+CXCursor definitionOfType(CXType type) {
+    return clang_getCursorDefinition(clang_getTypeDeclaration(clang_getCanonicalType(type)));
 }
 
 // NOLINTNEXTLINE(misc-no-recursion): one level per base, as deep as the classes derive
 bool declaresVirtualFunctions(CXCursor definition) {
     bool found = false;
-    visitChildren(definition, [&](CXCursor child) {
+    visitChildren(membersOf(definition), [&](CXCursor child) {
         switch (clang_getCursorKind(child)) {
             case CXCursor_CXXMethod:
             case CXCursor_Destructor:
@@ -92,8 +122,7 @@ bool declaresVirtualFunctions(CXCursor definition) {
                 found = clang_CXXMethod_isVirtual(child) != 0;
                 break;
             case CXCursor_CXXBaseSpecifier:
-                found = declaresVirtualFunctions(
-                    clang_getCursorDefinition(clang_getTypeDeclaration(clang_getCursorType(child))));
+                found = declaresVirtualFunctions(definitionOfType(clang_getCursorType(child)));
                 break;
             default:
                 break;
@@ -103,12 +132,13 @@ bool declaresVirtualFunctions(CXCursor definition) {
     return found;
 }
 
-// A record of layouts/records.h as the framework defines it: a class, a struct, or the struct that a
-// typedef names; for a typedef of a template's specialization, the template too.
+// A record of layouts/records.h as the framework defines it: a class, a struct, or the struct or
+// template's specialization that a typedef names.
 struct Definition {
     const DeclaredRecord* declared;
-    CXCursor cursor;   // the definition, or the specialization
-    CXCursor pattern;  // the template whose members the specialization instantiates, or a null cursor
+    CXCursor cursor;
+    // cppcheck-suppress unusedStructMember ; read through the iterator of add()
+    std::size_t depth;  // of the namespace it was found in, on the way to the framework's
 };
 
 class Reader {
@@ -116,9 +146,13 @@ public:
     Reader(CXTranslationUnit unit, const Declarations& declarations, std::vector<std::string> scope)
         : unit_(unit), declarations_(declarations), scope_(std::move(scope)) {
         headers_.flags.resize(declarations.flags.size());
+        flagDepths_.resize(declarations.flags.size());
     }
 
-    // The framework's definitions: those of its namespace, not those of a class or another namespace.
+    // The framework's definitions, as C++ looks up a name from inside its namespace: there, else in
+    // the nearest namespace around it that has one, out to the global one. An inline namespace's
+    // members are those of the namespace around it, and a using-declaration brings one in; those of
+    // a class or of another namespace are not the framework's.
     // NOLINTNEXTLINE(misc-no-recursion): one level per namespace on the way to the framework's
     void find(CXCursor parent, std::size_t depth = 0) {
         visitChildren(parent, [&](CXCursor cursor) {
@@ -130,10 +164,16 @@ public:
             } else if (kind == CXCursor_Namespace && depth < scope_.size() &&
                        spelling(cursor) == scope_[depth]) {
                 find(cursor, depth + 1);
-            } else if (kind == CXCursor_LinkageSpec || kind == CXCursor_UnexposedDecl) {
+            } else if (kind == CXCursor_LinkageSpec || kind == CXCursor_UnexposedDecl ||
+                       (kind == CXCursor_Namespace && clang_Cursor_isInlineNamespace(cursor) != 0)) {
                 find(cursor, depth);
-            } else if (depth == scope_.size()) {
-                findIn(cursor);
+            } else if (kind == CXCursor_UsingDeclaration) {
+                const CXCursor used = clang_getCursorReferenced(cursor);
+                for (unsigned i = 0; i < clang_getNumOverloadedDecls(used); ++i) {
+                    findIn(clang_getOverloadedDecl(used, i), depth);
+                }
+            } else {
+                findIn(cursor, depth);
             }
             return CXChildVisit_Continue;
         });
@@ -144,7 +184,7 @@ public:
     [[nodiscard]] std::vector<std::string> uninstantiated() const {
         std::vector<std::string> names;
         for (const Definition& definition : definitions_) {
-            if (clang_Cursor_isNull(definition.pattern) == 0 &&
+            if (clang_Cursor_isNull(clang_getSpecializedCursorTemplate(definition.cursor)) == 0 &&
                 clang_Type_getSizeOf(clang_getCursorType(definition.cursor)) < 0) {
                 names.emplace_back(definition.declared->name);
             }
@@ -156,15 +196,6 @@ public:
         for (const Definition& definition : definitions_) {
             headers_.records.push_back(readRecord(definition));
         }
-        for (std::size_t i = 0; i < declarations_.flags.size(); ++i) {
-            const auto macro = macros_.find(declarations_.flags[i].name);
-            HeaderFlag& flag = headers_.flags[i];
-            if (macro != macros_.end() && !flag.defined) {  // the check's constant could not read it
-                flag = {true, {}, macro->second};
-            } else if (macro != macros_.end()) {
-                flag.place = macro->second;  // read through the check's constant, named at the macro
-            }
-        }
         return std::move(headers_);
     }
 
@@ -174,33 +205,44 @@ private:
                                    [&](const DeclaredFlag& flag) { return name == flag.name; });
     }
 
-    void findIn(CXCursor cursor) {
+    void findIn(CXCursor cursor, std::size_t depth) {
         switch (clang_getCursorKind(cursor)) {
             case CXCursor_ClassDecl:
             case CXCursor_StructDecl:
                 if (clang_isCursorDefinition(cursor) != 0) {
-                    add(declarations_.named(spelling(cursor)), cursor);
+                    add(declarations_.named(spelling(cursor)), cursor, depth);
                 }
                 break;
             case CXCursor_TypedefDecl:
             case CXCursor_TypeAliasDecl:
                 if (const DeclaredRecord* declared = declarations_.named(spelling(cursor))) {
-                    add(declared, clang_getTypeDeclaration(
-                                      clang_getCanonicalType(clang_getTypedefDeclUnderlyingType(cursor))));
+                    add(declared,
+                        clang_getTypeDeclaration(
+                            clang_getCanonicalType(clang_getTypedefDeclUnderlyingType(cursor))),
+                        depth);
                 }
                 break;
             case CXCursor_EnumDecl:
                 if (clang_EnumDecl_isScoped(cursor) == 0) {  // its enumerators are the namespace's
                     visitChildren(cursor, [&](CXCursor enumerator) {
-                        readFlag(enumerator, spelling(enumerator));
+                        readFlag(enumerator, spelling(enumerator), placeOf(enumerator), depth);
                         return CXChildVisit_Continue;
                     });
                 }
                 break;
             case CXCursor_VarDecl:
                 if (clang_isCursorDefinition(cursor) != 0) {  // not an extern declaration
-                    const std::string name = spelling(cursor);
-                    readFlag(cursor, name.starts_with(macroPrefix) ? name.substr(macroPrefix.size()) : name);
+                    std::string name = spelling(cursor);
+                    Place place = placeOf(cursor);
+                    // The check's constant of a macro that is still defined once the headers are
+                    // read (one they #undef has none), named at the macro's last definition.
+                    if (name.starts_with(macroPrefix)) {
+                        name.erase(0, macroPrefix.size());
+                        if (const auto macro = macros_.find(name); macro != macros_.end()) {
+                            place = macro->second;
+                        }
+                    }
+                    readFlag(cursor, name, place, depth);
                 }
                 break;
             default:
@@ -208,12 +250,17 @@ private:
         }
     }
 
-    void add(const DeclaredRecord* declared, CXCursor cursor) {
-        const bool seen = std::ranges::any_of(
+    // A definition found nearer the framework's namespace hides one further out.
+    void add(const DeclaredRecord* declared, CXCursor cursor, std::size_t depth) {
+        if (declared == nullptr || !isClassOrStruct(cursor)) {
+            return;
+        }
+        const auto seen = std::ranges::find_if(
             definitions_, [&](const Definition& definition) { return definition.declared == declared; });
-        if (declared != nullptr && !seen && isClassOrStruct(cursor)) {
-            CXCursor pattern = clang_getSpecializedCursorTemplate(cursor);
-            definitions_.push_back({declared, cursor, pattern});
+        if (seen == definitions_.end()) {
+            definitions_.push_back({declared, cursor, depth});
+        } else if (depth > seen->depth) {
+            *seen = {declared, cursor, depth};
         }
     }
 
@@ -228,10 +275,22 @@ private:
         return found != definitions_.end() ? &*found : nullptr;
     }
 
+    // The record of layouts/records.h that a member's type is: the one the headers define, or,
+    // where they define none of that name (which is a difference of its own), the one it names.
+    [[nodiscard]] const DeclaredRecord* declaredRecordOf(CXType type) const {
+        if (const Definition* definition = definitionOf(type)) {
+            return definition->declared;
+        }
+        const DeclaredRecord* named =
+            declarations_.named(spelling(clang_getTypeDeclaration(clang_getCanonicalType(type))));
+        const bool defined = std::ranges::any_of(
+            definitions_, [&](const Definition& definition) { return definition.declared == named; });
+        return defined ? nullptr : named;
+    }
+
     // A member's width by the target's layout rules, from the header's own type.
-    // NOLINTNEXTLINE(misc-no-recursion): one level per array dimension
+    // NOLINTNEXTLINE(misc-no-recursion): one level per array dimension, and an enumeration's type
     void setWidth(Member& member, CXType type) const {
-        enum class AnyEnumeration {};
         type = clang_getCanonicalType(type);
         switch (type.kind) {
             case CXType_Char_S:
@@ -272,7 +331,9 @@ private:
                 member.width = tv::Width<long double>::value;
                 break;
             case CXType_Enum:
-                member.width = tv::Width<AnyEnumeration>::value;
+                // As wide as its underlying type: the one the header fixes (enum phaseType : uchar),
+                // else int, 2 bytes, as the rule for every enumeration has it.
+                setWidth(member, clang_getEnumDeclIntegerType(clang_getTypeDeclaration(type)));
                 break;
             case CXType_Pointer:
                 member.width = tv::Width<const void*>::value;
@@ -287,10 +348,10 @@ private:
                 break;
             }
             case CXType_Record:
-                if (const Definition* definition = definitionOf(type);
-                    definition != nullptr && !definition->declared->firstMembersOnly) {  // else no size
-                    member.width = definition->declared->size;
-                    member.record = definition->declared;
+                if (const DeclaredRecord* declared = declaredRecordOf(type);
+                    declared != nullptr && !declared->firstMembersOnly) {  // else no size
+                    member.width = declared->size;
+                    member.record = declared;
                 }
                 break;
             default:
@@ -298,23 +359,24 @@ private:
         }
     }
 
-    // Whether a field's type, or a typedef that it names, says near.
+    // Whether a field is a near pointer, or an array of them: by its own pointer, or else by that
+    // of the typedef it names.
     [[nodiscard]] bool isNear(CXCursor field) const {
-        if (saysNear(unit_, field)) {
-            return true;
-        }
-        for (CXType type = clang_getCursorType(field);;) {
-            if (type.kind == CXType_Elaborated) {
-                type = clang_Type_getNamedType(type);
-            } else if (type.kind == CXType_Typedef) {
-                const CXCursor typedefDeclaration = clang_getTypeDeclaration(type);
-                if (saysNear(unit_, typedefDeclaration)) {
-                    return true;
-                }
-                type = clang_getTypedefDeclUnderlyingType(typedefDeclaration);
-            } else {
+        CXCursor declaration = field;
+        CXType type = clang_getCursorType(field);
+        for (;;) {
+            if (const OwnPointer pointer = ownPointer(unit_, declaration); pointer != OwnPointer::none) {
+                return pointer == OwnPointer::near;
+            }
+            while (type.kind == CXType_Elaborated || type.kind == CXType_ConstantArray) {
+                type = type.kind == CXType_Elaborated ? clang_Type_getNamedType(type)
+                                                      : clang_getArrayElementType(type);
+            }
+            if (type.kind != CXType_Typedef) {
                 return false;
             }
+            declaration = clang_getTypeDeclaration(type);
+            type = clang_getTypedefDeclUnderlyingType(declaration);
         }
     }
 
@@ -343,16 +405,15 @@ private:
     [[nodiscard]] HeaderRecord readRecord(const Definition& definition) const {
         HeaderRecord record;
         record.declared = definition.declared;
-        const bool specialization = clang_Cursor_isNull(definition.pattern) == 0;
-        const CXCursor members = specialization ? definition.pattern : definition.cursor;
+        const CXCursor members = membersOf(definition.cursor);
         record.place = placeOf(members);
         // Read with byte packing as the default (-fpack-struct=1), so that only the header packs
         // or aligns a record to more.
         record.alignment = static_cast<std::uint32_t>(
             std::max(1LL, clang_Type_getAlignOf(clang_getCursorType(definition.cursor))));
-        // A specialization's members are its template's, with their types instantiated.
+        // An instantiation's members are its template's, with their types instantiated.
         std::map<std::string, CXType> instantiated;
-        if (specialization) {
+        if (clang_equalCursors(members, definition.cursor) == 0) {
             clang_Type_visitFields(
                 clang_getCursorType(definition.cursor),
                 [](CXCursor field, CXClientData data) {
@@ -370,8 +431,7 @@ private:
                     record.bases.push_back({base != nullptr ? base->declared->name : spelling(type),
                                             clang_isVirtualBase(child) != 0, placeOf(child)});
                     record.basesHaveVirtualFunctions =
-                        record.basesHaveVirtualFunctions ||
-                        declaresVirtualFunctions(clang_getCursorDefinition(clang_getTypeDeclaration(type)));
+                        record.basesHaveVirtualFunctions || declaresVirtualFunctions(definitionOfType(type));
                     break;
                 }
                 case CXCursor_FieldDecl: {
@@ -416,12 +476,16 @@ private:
         return record;
     }
 
-    void readFlag(CXCursor cursor, const std::string& name) {
+    // Of a flag's definitions, the one nearest the framework's namespace stands, and of two at the
+    // same depth, the later: the check's constant of a macro comes after the headers.
+    void readFlag(CXCursor cursor, const std::string& name, const Place& place, std::size_t depth) {
         for (std::size_t i = 0; i < declarations_.flags.size(); ++i) {
-            if (name != declarations_.flags[i].name) {
+            if (name != declarations_.flags[i].name ||
+                (headers_.flags[i].defined && flagDepths_[i] > depth)) {
                 continue;
             }
-            HeaderFlag flag{true, {}, placeOf(cursor)};
+            flagDepths_[i] = depth;
+            HeaderFlag flag{true, {}, place};
             if (clang_getCursorKind(cursor) == CXCursor_EnumConstantDecl) {
                 flag.value = clang_getEnumConstantDeclValue(cursor);
             } else if (CXEvalResult result = clang_Cursor_Evaluate(cursor); result != nullptr) {
@@ -438,6 +502,7 @@ private:
     const Declarations& declarations_;
     std::vector<std::string> scope_;
     std::vector<Definition> definitions_;
+    std::vector<std::size_t> flagDepths_;  // the depth of the namespace of each flag found
     std::map<std::string, Place> macros_;
     Headers headers_;
 };
@@ -490,25 +555,18 @@ std::string checkSource(const std::vector<std::string>& headers, const std::vect
     for (const std::string& header : headers) {
         source += "#include \"" + header + "\"\n";
     }
-    std::string opening;
-    std::string closing;
-    std::string qualified = "::";
     for (const std::string& name : scope) {
-        opening += "namespace " + name + " {\n";
-        closing += "}\n";
-        qualified += name + "::";
+        source += "namespace " + name + " {\n";
     }
-    source += opening;
     for (const DeclaredFlag& flag : declarations.flags) {
         source += "#ifdef " + std::string(flag.name) + "\nconst auto " + std::string(macroPrefix) +
                   flag.name + " = " + flag.name + ";\n#endif\n";
     }
-    source += closing;
-    for (const std::string& name : instantiate) {
-        source += "static_assert(sizeof(";
-        source += qualified;
-        source += name;
-        source += ") != 0, \"\");\n";
+    for (const std::string& name : instantiate) {  // named as the framework's namespace sees them
+        source += "static_assert(sizeof(" + name + ") != 0, \"\");\n";
+    }
+    for (std::size_t i = 0; i < scope.size(); ++i) {
+        source += "}\n";
     }
     return source;
 }

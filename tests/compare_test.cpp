@@ -162,7 +162,7 @@ TEST(Comparison, WhatTheLayoutRulesCannotExpressIsADifference) {
              h.flags[0].defined = false;
              h.scope = "tv";
          },
-         {"flag_list.h:7: the headers define no constant sfOne in namespace tv"}},
+         {"flag_list.h:7: the headers define no constant sfOne in namespace tv or one that encloses it"}},
     };
     for (const Case& c : cases) {
         Headers headers = agreeing();

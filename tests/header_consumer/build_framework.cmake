@@ -211,6 +211,16 @@ if(MODE STREQUAL "subdirectory")
     # The headers swap them too: the check passes, and only then are both files written.
     change(views.h "TView *next;\n    TPoint size;" "TPoint size;\n    TView *next;")
     written("next and size swapped in the headers too" "${swap_moved}")
+    if(NOT TOOLCHAIN)
+        # records.h saved again unchanged: one build remakes what reads it, and the next has
+        # nothing to do; under Makefiles, it does not list the records of records.h again.
+        file(TOUCH "${source}/layouts/records.h")
+        quiet("records.h touched")
+        run("${CMAKE_COMMAND}" --build "${build}" -- ${verbose})
+        if(output MATCHES "records\\.inc" OR (GENERATOR STREQUAL "Ninja" AND NOT output STREQUAL "ninja: no work to do.\n"))
+            message(FATAL_ERROR "the second build after records.h was touched had work to do:\n${output}")
+        endif()
+    endif()
 endif()
 
 if(TOOLCHAIN AND MODE STREQUAL "subdirectory")
