@@ -95,7 +95,7 @@ struct TBracedRecord {
 line_of(braced_line "${source}/layouts/records.h" [[layout{record("TBracedRecord"]])
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target gen-equates-check-headers
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-string(REGEX REPLACE "[ \t\r\n]+" " " flat "${output}")
+fold_white_space(flat "${output}")
 set(line "${source}/layouts/records.h:${braced_line}: error: a layout that checker/list_records.cmake cannot list")
 string(FIND "${flat}" "${line}" at)
 if(status EQUAL 0 OR at EQUAL -1)
