@@ -86,7 +86,7 @@ std::string declarationsRoot(const char* program) {
 }
 
 // 0 when the headers agree with the declarations; 1, with what differs on standard error, if not.
-int check(const Arguments& arguments, const std::string& root) {
+int compareHeaders(const Arguments& arguments, const std::string& root) {
     for (const std::string& header : arguments.headers) {
         if (!std::filesystem::is_regular_file(header)) {
             std::fprintf(stderr, "%s: error: no such file\n", header.c_str());
@@ -111,10 +111,28 @@ int check(const Arguments& arguments, const std::string& root) {
         std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.depfile.c_str());
         status = 1;
     }
-    if (status == 0 && !arguments.stamp.empty() &&
-        !std::ofstream(arguments.stamp, std::ios::binary).flush()) {
-        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.stamp.c_str());
-        status = 1;
+    return status;
+}
+
+// The check, and its stamp when it passes. The stamp takes the time the check began, not the time
+// it ended, so that a header changed while it ran, or within the file system's tick after it, is
+// newer than the stamp.
+int check(const Arguments& arguments, const std::string& root) {
+    const std::string started = arguments.stamp + ".started";
+    if (!arguments.stamp.empty() && !std::ofstream(started, std::ios::binary).flush()) {
+        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", started.c_str());
+        return 1;
+    }
+    const int status = compareHeaders(arguments, root);
+    std::error_code failed;
+    if (status == 0 && !arguments.stamp.empty()) {
+        std::filesystem::rename(started, arguments.stamp, failed);
+        if (failed) {
+            std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.stamp.c_str());
+            return 1;
+        }
+    } else if (!arguments.stamp.empty()) {
+        std::filesystem::remove(started, failed);
     }
     return status;
 }

@@ -21,6 +21,10 @@ file(LOCK "${HOST}/CMakeFiles/gen-equates-host.lock" GUARD PROCESS RESULT_VARIAB
 if(NOT locked EQUAL 0)
     message(FATAL_ERROR "cannot lock ${HOST}/CMakeFiles/gen-equates-host.lock: ${locked}")
 endif()
+# STAMP takes the time this step began, not the time it ended, so that a source changed while it
+# ran, or within the file system's tick after it, is newer than STAMP: it is made now and put in
+# place only once the build has passed.
+file(TOUCH "${STAMP}.started")
 times(before)
 # A make that runs this step passes on a job server this step cannot reach, and its level, which
 # would have the inner make name each directory it enters; its -j is passed on.
@@ -35,6 +39,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --build "${HOST}" --config Release --
 # Not through message(FATAL_ERROR), which would indent and wrap the compiler's lines.
 string(STRIP "${output}" output)
 if(NOT status EQUAL 0)
+    file(REMOVE "${STAMP}.started")
     message(NOTICE "${output}")
     message(FATAL_ERROR "gen-equates: its build for the build machine in ${HOST} failed")
 endif()
@@ -75,4 +80,4 @@ foreach(path IN ITEMS "${SOURCE}/CMakeLists.txt" ${modules} ${sources})
     string(APPEND depfile " \\\n  ${path}")
 endforeach()
 file(WRITE "${STAMP}.d" "${depfile}\n")
-file(TOUCH "${STAMP}")
+file(RENAME "${STAMP}.started" "${STAMP}")

@@ -169,6 +169,13 @@ if(TOOLCHAIN AND NOT MODE STREQUAL "package")
     if(output MATCHES "Checking the rows")
         message(FATAL_ERROR "a touched table script: the build showed the output of the build for this machine:\n${output}")
     endif()
+    # The step's stamp has the time it began, before that build ran and it wrote its dependency
+    # file, so that a source changed meanwhile, or within the same tick of the clock, is newer.
+    file(TIMESTAMP "${host}/CMakeFiles/gen-equates-host.stamp" stamp_time "%s%f")
+    file(TIMESTAMP "${host}/CMakeFiles/gen-equates-host.stamp.d" depfile_time "%s%f")
+    if(NOT stamp_time LESS depfile_time OR EXISTS "${host}/CMakeFiles/gen-equates-host.stamp.started")
+        message(FATAL_ERROR "the build for this machine left a stamp of the time it ended, or the one it began")
+    endif()
 
     # host_mistake(<what> <file> <from> <to> <says>): <file> of the copy changed, the consumer's
     # build must fail, and its first error must be the line at which <to> ends, whole: <file>'s path,
