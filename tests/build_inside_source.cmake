@@ -5,6 +5,7 @@
 # subdirectory of it, is not refused.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -P build_inside_source.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/copy_project.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
@@ -58,18 +59,9 @@ endforeach()
 
 # What the refused configure left stays, as a user may leave it.
 set(build "${source}/tests/build")
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${GENERATOR}"
-        "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=ON
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "configuring with -B tests/build failed:\n${output}")
-endif()
-execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --no-tests=error --output-on-failure
-        -R "^readme\\.add_and_remove_a_row$"
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "readme.add_and_remove_a_row from -B tests/build failed:\n${output}")
-endif()
+run("${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=ON)
+run("${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --no-tests=error --output-on-failure
+    -R "^readme\\.add_and_remove_a_row$")
 entries_of("${build}/tests/readme/gen-equates" copied)
 if(NOT copied STREQUAL project)
     set(extra "${copied}")
@@ -79,14 +71,11 @@ if(NOT copied STREQUAL project)
     message(FATAL_ERROR "the README's steps copied other files than the project's: more '${extra}', fewer '${missing}'")
 endif()
 
+# A framework configured in its own source directory, gen-equates inside it, is not refused.
 set(framework "${WORK}/framework")
 copy_project("${source}" "${framework}/gen-equates")
 file(WRITE "${framework}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
 project(framework LANGUAGES NONE)
 add_subdirectory(gen-equates)
 ")
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${framework}" -B "${framework}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "a framework configured in its own source directory, with gen-equates in it, was refused:\n${output}")
-endif()
+run("${CMAKE_COMMAND}" -S "${framework}" -B "${framework}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}")

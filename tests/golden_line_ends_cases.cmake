@@ -2,7 +2,7 @@
 # says nothing, and a line ending in LF or a last line without its end is named.
 # cmake -DCHECK=<golden_line_ends.cmake> -DWORK=<dir> -P golden_line_ends_cases.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
-include("${CMAKE_CURRENT_LIST_DIR}/cmake_output.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(cases
     "right|a equ 1\r\nb equ 2\r\n|"

@@ -2,19 +2,12 @@
 # row, golden line and build report, and runs the program's tests there; then removes a row the
 # same way. The golden file must be the only place that knows how many rows the table has.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -P readme_steps.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/copy_project.cmake")
 
 # fail(<step> <what>): stops, saying which step failed and what it found, in a few lines.
 function(fail step what)
     message(FATAL_ERROR "the README's steps, ${step}: ${what}")
-endfunction()
-# run(<step> <command...>): runs it; a failure shows the end of what it printed.
-function(run step)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT status EQUAL 0)
-        string(REGEX MATCH "([^\n]*\n?){1,12}$" tail "${output}")
-        fail("${step}" "'${ARGN}' failed:\n${tail}")
-    endif()
-    set(output "${output}" PARENT_SCOPE)
 endfunction()
 
 # The README's example row, its golden line and what the build says when the row is added.
@@ -40,7 +33,6 @@ set(report "${CMAKE_MATCH_1}")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
 file(MAKE_DIRECTORY "${source}")
-include("${CMAKE_CURRENT_LIST_DIR}/copy_project.cmake")
 copy_project("${ROOT}" "${source}")  # not the build tree, which may be inside tests/
 set(table "${source}/generator/gen_refs.cpp")
 set(golden "${source}/tests/golden/equates.inc")
@@ -59,13 +51,14 @@ file(WRITE "${table}" "${rows}")
 write_golden()
 
 set(build "${WORK}/build")
-run("configuring the copy" "${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${GENERATOR}"
+run("${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${GENERATOR}"
     "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_BUILD_TYPE=Debug -DGEN_EQUATES_STRICT=ON)
-run("building the copy" "${CMAKE_COMMAND}" --build "${build}" --target equates_inc)
+run("${CMAKE_COMMAND}" --build "${build}" --target equates_inc)
 
 # build_reports(<step> <expected>): builds the include file; the build must say exactly that.
 function(build_reports step expected)
-    run("${step}" "${CMAKE_COMMAND}" --build "${build}" --target equates_inc)
+    message(STATUS "${step}")  # the step a failed build is at
+    run("${CMAKE_COMMAND}" --build "${build}" --target equates_inc)
     string(REGEX MATCH "-- equates.inc: [^\r\n]*" said "${output}")
     if(NOT said STREQUAL expected)
         fail("${step}" "the build said '${said}', not '${expected}'")
@@ -74,7 +67,8 @@ endfunction()
 # test_the_copy(<step>): the tests that the table's rows reach; the copies, the compile-error
 # tests and this one are left out.
 function(test_the_copy step)
-    run("${step}" "${CMAKE_COMMAND}" --build "${build}" --target gen-equates equates_inc unit_tests run_tests)
+    message(STATUS "${step}")
+    run("${CMAKE_COMMAND}" --build "${build}" --target gen-equates equates_inc unit_tests run_tests)
     execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --no-tests=error
             -E "^(readme|integration|build_error|layout_differential)\\."
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)

@@ -2,10 +2,7 @@
 # the golden table as a 16-bit word, and the words must be the table's values in order.
 # cmake -DINCLUDE_DIR=<dir with equates.inc> -DGOLDEN=<golden file> -DWORK=<dir> -P roundtrip.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/nasm.cmake")
-if(nasm_missing)
-    message("SKIPPED: ${nasm_missing_note}")
-    return()
-endif()
+skip_without_nasm()
 
 file(STRINGS "${GOLDEN}" rows)
 set(source "bits 16\n%include \"equates.inc\"\n")

@@ -1,16 +1,13 @@
 # cross_machine(<variable> <host compiler>): sets <variable> to the arguments that configure a
 # framework build as the README's "Cross-compiling the framework" says: TOOLCHAIN, whose compiler is
 # TARGET_CXX, with <host compiler> for the build machine; or to "" after saying SKIPPED, when
-# TARGET_CXX is not installed outside CI. Uses run() of framework_build.cmake, and WORK.
+# TARGET_CXX is not installed outside CI. Uses WORK.
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 function(cross_machine variable host_compiler)
     set(${variable} "" PARENT_SCOPE)
     find_program(target_compiler "${TARGET_CXX}")
     if(NOT target_compiler)
-        if(DEFINED ENV{CI})
-            message(FATAL_ERROR "${TARGET_CXX} is not installed, and CI must cross-compile (Debian package g++-mingw-w64-x86-64-posix)")
-        endif()
-        message("SKIPPED: ${TARGET_CXX} is not installed (Debian package g++-mingw-w64-x86-64-posix)")
-        return()
+        skip_test("${TARGET_CXX} is not installed (Debian package g++-mingw-w64-x86-64-posix)")
     endif()
     # A program built for the target must not run here, or the test proves nothing.
     file(WRITE "${WORK}/probe.cpp" "int main() { return 0; }\n")

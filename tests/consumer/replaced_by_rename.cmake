@@ -3,6 +3,7 @@
 # written, and a run that finds nothing changed only reads it. Needs strace (Debian package strace).
 # cmake -DROOT=<source> -DPROGRAM=<gen-equates> -DGOLDEN=<golden file> -DWORK=<dir> -P replaced_by_rename.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 find_program(STRACE strace)
 if(STRACE)
     execute_process(COMMAND "${STRACE}" -o /dev/null true RESULT_VARIABLE traced OUTPUT_QUIET ERROR_QUIET)
@@ -12,11 +13,7 @@ if(NOT STRACE OR NOT traced EQUAL 0)
     if(STRACE)
         set(why "strace cannot trace a process here")
     endif()
-    if(DEFINED ENV{CI})
-        message(FATAL_ERROR "${why}, and CI must check how the include file is replaced")
-    endif()
-    message("SKIPPED: ${why}")
-    return()
+    skip_test("${why}")
 endif()
 
 file(REMOVE_RECURSE "${WORK}")

@@ -8,19 +8,18 @@
 # configures. Built from source natively, the checker takes libclang from Clang's CMake package
 # wherever that was found; with LIBCLANG_SEARCH=ON, LLVM's package is switched off, and the
 # checker's own search must find libclang.
-# With MODE package_without_check, the package is installed from a build without the checker, and
-# the framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
+# With WITHOUT_CHECKER=ON, the package is installed from a build without the checker, and the
+# framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
 # whose programs this machine cannot run, as in tests/consumer: the checker must be built and run on
 # this machine, and built without libclang must stop the configure with the native line. With
 # CALL_CASES=ON, calls whose paths are not there or whose TARGET is not one must stop the configure
 # with one error that names them, and one that names the framework's namespace must pass.
-# cmake -DMODE=package|subdirectory|fetchcontent|package_without_check -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
+# cmake -DMODE=package|subdirectory|fetchcontent -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>]
-#       [-DLIBCLANG_SEARCH=ON] [-DCALL_CASES=ON] -P build_framework.cmake
+#       [-DWITHOUT_CHECKER=ON] [-DLIBCLANG_SEARCH=ON] [-DCALL_CASES=ON] -P build_framework.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/consumer/cross_machine.cmake")
 include("${ROOT}/tests/consumer/framework_build.cmake")
-include("${ROOT}/tests/cmake_output.cmake")
 skip_without_make("${GENERATOR}")
 if(GENERATOR STREQUAL "Unix Makefiles")
     set(verbose VERBOSE=1)
@@ -108,18 +107,9 @@ function(written what report)
         endif()
     endwhile()
 endfunction()
-# replace(<file> <from> <to>): replaces text in <file>.
-function(replace file from to)
-    file(READ "${file}" text)
-    string(REPLACE "${from}" "${to}" changed "${text}")
-    if(changed STREQUAL text)
-        message(FATAL_ERROR "'${from}' is not in ${file}: the change no longer applies")
-    endif()
-    file(WRITE "${file}" "${changed}")
-endfunction()
-# change(<file> <from> <to>): replaces text in a header of the framework's copy.
-function(change file from to)
-    replace("${project}/include/${file}" "${from}" "${to}")
+# change(<header> <from> <to>): replaces text in a header of the framework's copy.
+function(change header from to)
+    change_file("${project}/include/${header}" "${from}" "${to}")
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
@@ -139,31 +129,25 @@ if(TOOLCHAIN)
 endif()
 if(NOT MODE STREQUAL "package")
     set(source "${WORK}/gen-equates")  # a copy, whose declarations the test changes
-    file(MAKE_DIRECTORY "${source}")
-    file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" "${ROOT}/checker"
-        DESTINATION "${source}")
+    copy_sources("${ROOT}" "${source}")
 endif()
 set(project "${WORK}/framework")
 set(build "${WORK}/build")
 # The include files and what the stand-in assembler made of each, as <include>;<assembled> pairs.
 set(assembled "${build}/equates.inc" "${build}/views.bin" "${build}/drivers/drivers.inc" "${build}/drivers.bin")
-file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" DESTINATION "${project}")
+file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" "${ROOT}/tests/consumer/get_gen_equates.cmake"
+    DESTINATION "${project}")
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
 set(args -S "${project}" -G "${GENERATOR}" "-DUSE=${MODE}")
-if(MODE STREQUAL "package_without_check")
+if(WITHOUT_CHECKER)
     # Installed from a build that did not build the checker: the call says so at configure.
     run("${CMAKE_COMMAND}" -S "${ROOT}" -B "${WORK}/gen-equates" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
         -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=OFF)
     run("${CMAKE_COMMAND}" --build "${WORK}/gen-equates")
     run("${CMAKE_COMMAND}" --install "${WORK}/gen-equates" --prefix "${WORK}/prefix")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" -DUSE=package
-        "-DCMAKE_PREFIX_PATH=${WORK}/prefix" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    set(line "this gen-equates was installed without GEN_EQUATES_HEADER_CHECK=ON")
-    fold_white_space(flat "${output}")
-    string(FIND "${flat}" " ${line} " at)
-    if(status EQUAL 0 OR at EQUAL -1)
-        message(FATAL_ERROR "installed without the checker, the configure did not fail with\n${line}\n:${output}")
-    endif()
+    stops_with_one_error("installed without the checker"
+        "this gen-equates was installed without GEN_EQUATES_HEADER_CHECK=ON"
+        "${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" -DUSE=package "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
     return()
 endif()
 if(MODE STREQUAL "package")
@@ -226,10 +210,7 @@ if(MODE STREQUAL "subdirectory")
     untouched("next and size swapped in records.h")
     # The headers swap them too: the check passes, and only then are both files written.
     change(views.h "TView *next;\n    TPoint size;" "TPoint size;\n    TView *next;")
-    file(STRINGS "${ROOT}/tests/golden/equates.inc" rows)
-    list(LENGTH rows equates)
-    written("next and size swapped in the headers too"
-        "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)")
+    written("next and size swapped in the headers too" "${swap_moved}")
     if(NOT TOOLCHAIN)
         # records.h saved again unchanged: one build remakes what reads it, and the next has
         # nothing to do; under Makefiles, it does not list the records of records.h again.
@@ -274,19 +255,11 @@ if(MODE STREQUAL "subdirectory")
     if(TOOLCHAIN)
         # The find root is the target's, which the build for this machine does not search: there,
         # gen-equates' copy looks for a header that no libclang has.
-        replace("${source}/checker/CMakeLists.txt" "clang-c/Index.h" "clang-c/NoSuchIndex.h")
+        change_file("${source}/checker/CMakeLists.txt" "clang-c/Index.h" "clang-c/NoSuchIndex.h")
         set(nowhere "")
     endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" ${args} -B "${WORK}/without_libclang" ${nowhere}
-        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    set(line "the header check needs libclang: install it (Debian package libclang-dev)")
-    string(REGEX MATCHALL "CMake Error" errors "${output}")
-    fold_white_space(flat "${output}")
-    string(FIND "${flat}" " ${line} " at)
-    list(LENGTH errors errors)
-    if(status EQUAL 0 OR at EQUAL -1 OR NOT errors EQUAL 1)
-        message(FATAL_ERROR "without libclang, the configure did not fail with the one error\n${line}\n:${output}")
-    endif()
+    stops_with_one_error("without libclang" "the header check needs libclang: install it (Debian package libclang-dev)"
+        "${CMAKE_COMMAND}" ${args} -B "${WORK}/without_libclang" ${nowhere})
     run("${CMAKE_COMMAND}" ${args} -B "${WORK}/without_the_check" ${nowhere} -DCHECK_HEADERS=OFF)
 endif()
 
@@ -307,17 +280,8 @@ ${ARGN}
     # with the one error that says <error>, whole.
     function(refused name arguments error)
         call_case("${name}" "${arguments}" ${ARGN})
-        execute_process(COMMAND "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}"
-                "-DCMAKE_PREFIX_PATH=${WORK}/prefix"
-            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-        string(REGEX MATCHALL "CMake Error" errors "${output}")
-        list(LENGTH errors errors)
-        fold_white_space(flat "${output}")
-        fold_white_space(expected " gen_equates_check_headers(framework_headers): ${error} Call Stack ")
-        string(FIND "${flat}" "${expected}" at)
-        if(status EQUAL 0 OR at EQUAL -1 OR NOT errors EQUAL 1)
-            message(FATAL_ERROR "${name}: the configure did not stop with the one error\n${error}\n:${output}")
-        endif()
+        stops_with_one_error("${name}" "gen_equates_check_headers(framework_headers): ${error}"
+            "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
     endfunction()
 
     set(include "${project}/include")

@@ -6,11 +6,10 @@
 # cmake -DROOT=<source> -DHEADERS=<tests/headers> -DWORK=<dir> -DGENERATOR=<generator> -DCXX=<compiler>
 #       -P added_to_layouts.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${ROOT}/tests/helpers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
-file(MAKE_DIRECTORY "${source}")
-file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" "${ROOT}/checker"
-    DESTINATION "${source}")
+copy_sources("${ROOT}" "${source}")
 file(COPY "${HEADERS}/" DESTINATION "${WORK}/headers" PATTERN "*.cmake" EXCLUDE)
 
 # append(<file> <text> [BEFORE <text>]): adds text at the end of a file, or before the last BEFORE.
@@ -29,20 +28,6 @@ function(append file text)
         string(APPEND content "${text}")
     endif()
     file(WRITE "${file}" "${content}")
-endfunction()
-# line_of(<variable> <file> <text>): the number of the line of <file> that holds <text>.
-function(line_of variable file text)
-    file(STRINGS "${file}" lines)
-    set(number 0)
-    foreach(line IN LISTS lines)
-        math(EXPR number "${number} + 1")
-        string(FIND "${line}" "${text}" at)
-        if(NOT at EQUAL -1)
-            set(${variable} ${number} PARENT_SCOPE)
-            return()
-        endif()
-    endforeach()
-    message(FATAL_ERROR "'${text}' is not in ${file}")
 endfunction()
 
 append("${source}/layouts/records.h" [[
@@ -64,16 +49,9 @@ struct TSpacedRecord {
 ]] BEFORE "// clang-format on")
 append("${source}/layouts/flag_list.h" "GEN_EQUATES_FLAG(sfNewFlag, 0x1000)\n")
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/build" -G "${GENERATOR}"
-        "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=ON
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(status EQUAL 0)
-    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target gen-equates-check-headers
-        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-endif()
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the changed copy's checker did not build:\n${output}")
-endif()
+run("${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/build" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+    -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=ON)
+run("${CMAKE_COMMAND}" --build "${WORK}/build" --target gen-equates-check-headers)
 
 # check(<what> <expected>): runs the copy's checker on the headers, as check_case.cmake does.
 function(check what expected)
@@ -117,7 +95,7 @@ struct TBracedRecord {
 line_of(braced_line "${source}/layouts/records.h" [[layout{record("TBracedRecord"]])
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target gen-equates-check-headers
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-string(REGEX REPLACE "[ \t\r\n]+" " " flat "${output}")
+fold_white_space(flat "${output}")
 set(line "${source}/layouts/records.h:${braced_line}: error: a layout that checker/list_records.cmake cannot list")
 string(FIND "${flat}" "${line}" at)
 if(status EQUAL 0 OR at EQUAL -1)

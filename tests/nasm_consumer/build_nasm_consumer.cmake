@@ -8,12 +8,8 @@
 #       -P build_nasm_consumer.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/assembler/nasm.cmake")
-if(nasm_missing)
-    message("SKIPPED: ${nasm_missing_note}")
-    return()
-endif()
 include("${ROOT}/tests/consumer/framework_build.cmake")
-include("${ROOT}/tests/cmake_output.cmake")
+skip_without_nasm()
 skip_without_make("${GENERATOR}")
 
 # The README's block that calls gen_equates_include() with ASSEMBLED_BY.
@@ -32,14 +28,13 @@ file(COPY "${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt" "${CMAKE_CURRENT_LIST_DIR}/
 file(WRITE "${project}/readme_use.cmake" "${use}")
 # A file of the source directory with the name of the custom command's output, which is the source.
 file(WRITE "${project}/generated.asm" "%error the source directory's generated.asm is not the source\n")
-file(MAKE_DIRECTORY "${source}")
-file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" DESTINATION "${source}")
+copy_sources("${ROOT}" "${source}")
 
 # Mistaken uses, each the README's with one change, must stop the configure with the one error.
 if(NOT GENERATOR STREQUAL "Unix Makefiles")
     set(cases
         "no_nasm_language|enable_language(ASM_NASM)\n||gen_equates_include: ASSEMBLED_BY needs CMake's NASM language: call enable_language(ASM_NASM) first"
-        "no_such_target|ASSEMBLED_BY views|ASSEMBLED_BY notyet|gen_equates_include: ASSEMBLED_BY names notyet, which is no target")
+        "no_such_target|ASSEMBLED_BY views|ASSEMBLED_BY notyet|gen_equates_include: ASSEMBLED_BY names notyet, which is no target (the targets must exist at the call)")
     foreach(case IN LISTS cases)
         string(REPLACE "|" ";" case "${case}")
         list(GET case 0 name)
@@ -51,16 +46,8 @@ if(NOT GENERATOR STREQUAL "Unix Makefiles")
             message(FATAL_ERROR "${name}: '${from}' is not in the README's use")
         endif()
         file(WRITE "${project}/readme_use.cmake" "${mistaken}")
-        execute_process(COMMAND "${CMAKE_COMMAND}" -S "${project}" -B "${WORK}/${name}" -G "${GENERATOR}"
-                "-DCMAKE_CXX_COMPILER=${CXX}" "-DGEN_EQUATES_SOURCE_DIR=${source}"
-            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-        string(REGEX MATCHALL "CMake Error" errors "${output}")
-        list(LENGTH errors errors)
-        fold_white_space(flat "${output}")
-        string(FIND "${flat}" "${error}" at)
-        if(status EQUAL 0 OR NOT errors EQUAL 1 OR at EQUAL -1)
-            message(FATAL_ERROR "${name}: the configure did not stop with the one error\n  ${error}\n${output}")
-        endif()
+        stops_with_one_error("${name}" "${error}" "${CMAKE_COMMAND}" -S "${project}" -B "${WORK}/${name}"
+            -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}" "-DGEN_EQUATES_SOURCE_DIR=${source}")
     endforeach()
     file(WRITE "${project}/readme_use.cmake" "${use}")
 endif()
@@ -76,14 +63,7 @@ function(build what expected)
         set(target --target ${arg_TARGET})
     endif()
     run("${CMAKE_COMMAND}" --build "${build}" ${target})
-    string(REGEX MATCHALL "-- equates.inc: [^\r\n]*" reports "${output}")
-    set(wanted "")
-    if(NOT expected STREQUAL "")
-        set(wanted "-- equates.inc: ${expected}")
-    endif()
-    if(NOT "${reports}" STREQUAL "${wanted}")
-        message(FATAL_ERROR "${what}: the build reported\n  '${reports}'\nnot\n  '${wanted}'\n${output}")
-    endif()
+    expect_report("${what}" "${expected}")
     string(REGEX MATCHALL "Building [A-Z_]+ object CMakeFiles/views\\.dir/[^\r\n]*" rebuilt "${output}")
     list(TRANSFORM rebuilt REPLACE ".*/views\\.dir/(.*)\\.o(bj)?$" "\\1")
     list(SORT rebuilt)
@@ -120,11 +100,7 @@ build("a touched layout, the same include file" "")
 
 file(SHA256 "${build}/CMakeFiles/views.dir/views.asm.o" before)
 swap_next_and_size("${source}")
-file(STRINGS "${GOLDEN}" rows)
-list(LENGTH rows equates)
-build("a moved member"
-    "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)"
-    views.asm later.asm generated.asm configured.asm)
+build("a moved member" "${swap_moved}" views.asm later.asm generated.asm configured.asm)
 file(SHA256 "${build}/CMakeFiles/views.dir/views.asm.o" after)
 if(before STREQUAL after)
     message(FATAL_ERROR "a moved member: views.asm.o has the same bytes as before")

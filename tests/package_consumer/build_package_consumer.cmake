@@ -6,18 +6,13 @@
 #       -P build_package_consumer.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/assembler/nasm.cmake")
-if(nasm_missing)
-    message("SKIPPED: ${nasm_missing_note}")
-    return()
-endif()
 include("${ROOT}/tests/consumer/framework_build.cmake")
+skip_without_nasm()
 
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
 set(built "${WORK}/gen-equates-build")
-file(MAKE_DIRECTORY "${source}")
-file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" "${ROOT}/checker"
-    DESTINATION "${source}")
+copy_sources("${ROOT}" "${source}")
 run("${CMAKE_COMMAND}" -S "${source}" -B "${built}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
     -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=ON)
 run("${CMAKE_COMMAND}" --build "${built}")
@@ -44,9 +39,7 @@ endif()
 
 # The installed checker names the lines of the declarations installed with it, the tree it was
 # built from being gone.
-file(READ "${project}/include/views.h" views)
-string(REPLACE "ushort eventMask;" "ushort evMask;" renamed "${views}")
-file(WRITE "${project}/include/views.h" "${renamed}")
+change_file("${project}/include/views.h" "ushort eventMask;" "ushort evMask;")
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 set(layouts "${WORK}/moved/share/gen-equates/layouts")

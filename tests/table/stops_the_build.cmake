@@ -5,22 +5,18 @@
 # gen_refs.cpp (and for the copy, its first row's line), and no include file is written.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -P stops_the_build.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${ROOT}/tests/helpers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
-file(MAKE_DIRECTORY "${source}")
-file(COPY "${ROOT}/CMakeLists.txt" "${ROOT}/cmake" "${ROOT}/generator" "${ROOT}/layouts" DESTINATION "${source}")
+copy_sources("${ROOT}" "${source}")
 file(WRITE "${WORK}/framework/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
 project(framework LANGUAGES NONE)
 add_subdirectory(\"${source}\" gen-equates)
 gen_equates_include(equates \${CMAKE_CURRENT_BINARY_DIR}/include/equates.inc)
 ")
 set(build "${WORK}/build")
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${WORK}/framework" -B "${build}" -G "${GENERATOR}"
-        "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_CXX_FLAGS=-DFRAMEWORK_ROWS
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "configuring the framework failed:\n${output}")
-endif()
+run("${CMAKE_COMMAND}" -S "${WORK}/framework" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+    -DCMAKE_CXX_FLAGS=-DFRAMEWORK_ROWS)
 
 set(table "${source}/generator/gen_refs.cpp")
 file(READ "${table}" original)
@@ -29,26 +25,6 @@ string(FIND "${original}" "${last_row}" found)
 if(found EQUAL -1)
     message(FATAL_ERROR "gen_refs.cpp has no row ${last_row}: the test no longer applies")
 endif()
-
-# line_of(<text> <occurrence> <variable>): the line of the table that holds <text> for the
-# <occurrence>th time.
-function(line_of text occurrence variable)
-    file(STRINGS "${table}" lines)
-    set(line 0)
-    set(seen 0)
-    foreach(row IN LISTS lines)
-        math(EXPR line "${line} + 1")
-        string(FIND "${row}" "${text}" found)
-        if(NOT found EQUAL -1)
-            math(EXPR seen "${seen} + 1")
-            if(seen EQUAL occurrence)
-                set(${variable} ${line} PARENT_SCOPE)
-                return()
-            endif()
-        endif()
-    endforeach()
-    message(FATAL_ERROR "'${text}' is not ${occurrence} times in ${table}")
-endfunction()
 
 # build(<lines after TGroupLast's row>): builds with those lines added to the table, or with the
 # table as it is for ""; leaves the build's status and output.
@@ -84,11 +60,11 @@ function(stops_the_build what row expected)
         string(REPLACE "@row@" "${row}" added "${ARGV3}")
     endif()
     build("${added}")
-    line_of("${last_row}" 1 first)
+    line_of(first "${table}" "${last_row}")
     if(row STREQUAL last_row)
-        line_of("${last_row}" 2 line)
+        line_of(line "${table}" "${last_row}" 2)
     else()
-        line_of("${row}" 1 line)
+        line_of(line "${table}" "${row}")
     endif()
     string(CONFIGURE "${table}:@line@: error: ${expected}" expected @ONLY)
     if(status EQUAL 0)
