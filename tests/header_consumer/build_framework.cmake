@@ -49,8 +49,9 @@ function(not_rerun what)
         message(FATAL_ERROR "${what}: the build ran more than nothing:\n${output}")
     endif()
 endfunction()
-# fails(<what> <line>): a build that must fail with the check's <line>. It goes on as far as it can
-# past the failure, so that whatever does not wait for the check is built.
+# fails(<what> <line>): a build that must fail with the check's <line>, and then with the step's own
+# line, which says why no include file was written. It goes on as far as it can past the failure, so
+# that whatever does not wait for the check is built.
 if(GENERATOR STREQUAL "Unix Makefiles")
     set(keep_going -k)
 else()
@@ -62,6 +63,12 @@ function(fails what line)
     string(FIND "\n${output}" "\n${line}\n" at)
     if(status EQUAL 0 OR at EQUAL -1)
         message(FATAL_ERROR "${what}: the build did not fail with\n${line}\n(status ${status}):\n${output}")
+    endif()
+    set(why "framework_headers: the check failed, so gen-equates writes no include file until it passes")
+    fold_white_space(flat "${output}")
+    string(FIND "${flat}" " ${why} " said)
+    if(said EQUAL -1)
+        message(FATAL_ERROR "${what}: the build did not say\n${why}\n${output}")
     endif()
     set(output "${output}" PARENT_SCOPE)
 endfunction()
