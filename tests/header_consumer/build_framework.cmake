@@ -49,6 +49,13 @@ function(not_rerun what)
         message(FATAL_ERROR "${what}: the build ran more than nothing:\n${output}")
     endif()
 endfunction()
+# reruns(<what>): a build that must pass and run the check again.
+function(reruns what)
+    run("${CMAKE_COMMAND}" --build "${build}" -- ${verbose})
+    if(NOT output MATCHES "check_headers\\.cmake")
+        message(FATAL_ERROR "${what}: the check did not run again:\n${output}")
+    endif()
+endfunction()
 # fails(<what> <line>): a build that must fail with the check's <line>, and then with the step's own
 # line, which says why no include file was written. It goes on as far as it can past the failure, so
 # that whatever does not wait for the check is built.
@@ -204,6 +211,24 @@ fails("an included header changed"
 change(streams/streambuf.h "long unbuf_;" "int unbuf_;")
 quiet("the included header restored")
 not_rerun("a build with nothing changed since")
+
+if(NOT TOOLCHAIN)
+    # The check's settings changed in the framework's CMakeLists.txt, and no header: each is a change
+    # of the arguments the check reads, so the next build runs it again, and the one after does not.
+    set(settings_changes
+        "a definition of the call added|DEFINITIONS huge=|DEFINITIONS huge= TV_DEBUG"
+        "an include directory of the call added|INCLUDE_DIRECTORIES include/streams|INCLUDE_DIRECTORIES include/streams include"
+        "a definition of the target's added|target_link_libraries(framework INTERFACE framework_16bit)|target_link_libraries(framework INTERFACE framework_16bit)\ntarget_compile_definitions(framework INTERFACE TV_NO_MOUSE)")
+    foreach(settings_change IN LISTS settings_changes)
+        string(REPLACE "|" ";" settings_change "${settings_change}")
+        list(GET settings_change 0 what)
+        list(GET settings_change 1 from)
+        list(GET settings_change 2 to)
+        change_file("${project}/CMakeLists.txt" "${from}" "${to}")
+        reruns("${what}")
+        not_rerun("${what}, then nothing changed")
+    endforeach()
+endif()
 
 if(MODE STREQUAL "subdirectory")
     # Changed declarations: gen-equates and the checker are rebuilt (in a cross build, for this
