@@ -279,6 +279,18 @@ if(TOOLCHAIN AND MODE STREQUAL "subdirectory")
     if(NOT "generator" IN_LIST parts OR NOT "checker" IN_LIST parts)
         message(FATAL_ERROR "${compiles} shows no compile of both gen-equates and its checker:\n${runs}")
     endif()
+
+    # A source of the checker alone saved again: the build for this machine compiles it again.
+    list(FILTER runs INCLUDE REGEX "^start .*/checker/compare\\.cpp")
+    list(LENGTH runs compiled)
+    file(TOUCH "${source}/checker/compare.cpp")
+    quiet("checker/compare.cpp touched")
+    file(STRINGS "${compiles}" runs)
+    list(FILTER runs INCLUDE REGEX "^start .*/checker/compare\\.cpp")
+    list(LENGTH runs recompiled)
+    if(NOT recompiled GREATER compiled)
+        message(FATAL_ERROR "checker/compare.cpp touched: the checker was not rebuilt for this machine:\n${output}")
+    endif()
 endif()
 
 if(MODE STREQUAL "subdirectory")
