@@ -24,7 +24,8 @@ set(project "${WORK}/framework")
 set(source "${WORK}/gen-equates")
 set(build "${WORK}/build")
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt" "${CMAKE_CURRENT_LIST_DIR}/later.asm"
-    "${CMAKE_CURRENT_LIST_DIR}/kept.cpp" "${ROOT}/examples/views.asm" DESTINATION "${project}")
+    "${CMAKE_CURRENT_LIST_DIR}/kept.cpp" "${CMAKE_CURRENT_LIST_DIR}/startup.asm" "${ROOT}/examples/views.asm"
+    DESTINATION "${project}")
 file(WRITE "${project}/readme_use.cmake" "${use}")
 # A file of the source directory with the name of the custom command's output, which is the source.
 file(WRITE "${project}/generated.asm" "%error the source directory's generated.asm is not the source\n")
@@ -74,7 +75,7 @@ function(build what expected)
     endif()
     run("${CMAKE_COMMAND}" --build "${build}" ${target})
     expect_report("${what}" "${expected}")
-    string(REGEX MATCHALL "Building [A-Z_]+ object CMakeFiles/views\\.dir/[^\r\n]*" rebuilt "${output}")
+    string(REGEX MATCHALL "Building [A-Z_-]+ object CMakeFiles/views\\.dir/[^\r\n]*" rebuilt "${output}")
     list(TRANSFORM rebuilt REPLACE ".*/views\\.dir/(.*)\\.o(bj)?$" "\\1")
     list(SORT rebuilt)
     set(expected_rebuilt ${arg_UNPARSED_ARGUMENTS})
@@ -87,7 +88,7 @@ endfunction()
 
 set(include "${build}/include/equates.inc")
 build("the target built on its own first" "written" views.asm later.asm kept.cpp generated.asm configured.asm
-    TARGET views)
+    startup.asm TARGET views)
 file(READ "${include}" written HEX)
 file(READ "${GOLDEN}" expected HEX)
 if(NOT written STREQUAL expected)
