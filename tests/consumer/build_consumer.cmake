@@ -75,8 +75,9 @@ if(MODE STREQUAL "package")
     run("${CMAKE_COMMAND}" ${args} "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
 endif()
 # A copy of the sources, outside the consumer's tree, so that the test can change a layout without
-# touching the real one; the package is reinstalled from it.
-set(source "${WORK}/gen-equates")
+# touching the real one; the package is reinstalled from it. Its directory's name has a space, which
+# the dependency file of the build for this machine must escape as Make reads it.
+set(source "${WORK}/gen equates")
 copy_sources("${ROOT}" "${source}")
 if(NOT MODE STREQUAL "package")
     run("${CMAKE_COMMAND}" ${args} "-DUSE=${MODE}" "-DGEN_EQUATES_SOURCE_DIR=${source}" ${options})

@@ -49,8 +49,16 @@ function(not_rerun what)
         message(FATAL_ERROR "${what}: the build ran more than nothing:\n${output}")
     endif()
 endfunction()
-# fails(<what> <line>): a build that must fail with the check's <line>. It goes on as far as it can
-# past the failure, so that whatever does not wait for the check is built.
+# reruns(<what>): a build that must pass and run the check again.
+function(reruns what)
+    run("${CMAKE_COMMAND}" --build "${build}" -- ${verbose})
+    if(NOT output MATCHES "check_headers\\.cmake")
+        message(FATAL_ERROR "${what}: the check did not run again:\n${output}")
+    endif()
+endfunction()
+# fails(<what> <line>): a build that must fail with the check's <line>, and then with the step's own
+# line, which says why no include file was written. It goes on as far as it can past the failure, so
+# that whatever does not wait for the check is built.
 if(GENERATOR STREQUAL "Unix Makefiles")
     set(keep_going -k)
 else()
@@ -62,6 +70,12 @@ function(fails what line)
     string(FIND "\n${output}" "\n${line}\n" at)
     if(status EQUAL 0 OR at EQUAL -1)
         message(FATAL_ERROR "${what}: the build did not fail with\n${line}\n(status ${status}):\n${output}")
+    endif()
+    set(why "framework_headers: the check failed, so gen-equates writes no include file until it passes")
+    fold_white_space(flat "${output}")
+    string(FIND "${flat}" " ${why} " said)
+    if(said EQUAL -1)
+        message(FATAL_ERROR "${what}: the build did not say\n${why}\n${output}")
     endif()
     set(output "${output}" PARENT_SCOPE)
 endfunction()
@@ -198,6 +212,24 @@ change(streams/streambuf.h "long unbuf_;" "int unbuf_;")
 quiet("the included header restored")
 not_rerun("a build with nothing changed since")
 
+if(NOT TOOLCHAIN)
+    # The check's settings changed in the framework's CMakeLists.txt, and no header: each is a change
+    # of the arguments the check reads, so the next build runs it again, and the one after does not.
+    set(settings_changes
+        "a definition of the call added|DEFINITIONS huge=|DEFINITIONS huge= TV_DEBUG"
+        "an include directory of the call added|INCLUDE_DIRECTORIES include/streams|INCLUDE_DIRECTORIES include/streams include"
+        "a definition of the target's added|target_link_libraries(framework INTERFACE framework_16bit)|target_link_libraries(framework INTERFACE framework_16bit)\ntarget_compile_definitions(framework INTERFACE TV_NO_MOUSE)")
+    foreach(settings_change IN LISTS settings_changes)
+        string(REPLACE "|" ";" settings_change "${settings_change}")
+        list(GET settings_change 0 what)
+        list(GET settings_change 1 from)
+        list(GET settings_change 2 to)
+        change_file("${project}/CMakeLists.txt" "${from}" "${to}")
+        reruns("${what}")
+        not_rerun("${what}, then nothing changed")
+    endforeach()
+endif()
+
 if(MODE STREQUAL "subdirectory")
     # Changed declarations: gen-equates and the checker are rebuilt (in a cross build, for this
     # machine), and the check runs again. A contradicted declaration never reaches the assembler:
@@ -246,6 +278,18 @@ if(TOOLCHAIN AND MODE STREQUAL "subdirectory")
     endforeach()
     if(NOT "generator" IN_LIST parts OR NOT "checker" IN_LIST parts)
         message(FATAL_ERROR "${compiles} shows no compile of both gen-equates and its checker:\n${runs}")
+    endif()
+
+    # A source of the checker alone saved again: the build for this machine compiles it again.
+    list(FILTER runs INCLUDE REGEX "^start .*/checker/compare\\.cpp")
+    list(LENGTH runs compiled)
+    file(TOUCH "${source}/checker/compare.cpp")
+    quiet("checker/compare.cpp touched")
+    file(STRINGS "${compiles}" runs)
+    list(FILTER runs INCLUDE REGEX "^start .*/checker/compare\\.cpp")
+    list(LENGTH runs recompiled)
+    if(NOT recompiled GREATER compiled)
+        message(FATAL_ERROR "checker/compare.cpp touched: the checker was not rebuilt for this machine:\n${output}")
     endif()
 endif()
 

@@ -3,7 +3,7 @@
 # include file must come first and be found); NASM sources, and only those, when an equate moves;
 # nothing when the include file stays the same. A changed write step script must run the step. The
 # README's use without CMake's NASM language, or naming a target that does not exist, must stop the
-# configure with one error that says so.
+# configure with one error that says so; naming an ALIAS of the target, it must configure.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file>
 #       -P build_nasm_consumer.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
@@ -24,7 +24,8 @@ set(project "${WORK}/framework")
 set(source "${WORK}/gen-equates")
 set(build "${WORK}/build")
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt" "${CMAKE_CURRENT_LIST_DIR}/later.asm"
-    "${CMAKE_CURRENT_LIST_DIR}/kept.cpp" "${ROOT}/examples/views.asm" DESTINATION "${project}")
+    "${CMAKE_CURRENT_LIST_DIR}/kept.cpp" "${CMAKE_CURRENT_LIST_DIR}/startup.asm" "${ROOT}/examples/views.asm"
+    DESTINATION "${project}")
 file(WRITE "${project}/readme_use.cmake" "${use}")
 # A file of the source directory with the name of the custom command's output, which is the source.
 file(WRITE "${project}/generated.asm" "%error the source directory's generated.asm is not the source\n")
@@ -49,6 +50,16 @@ if(NOT GENERATOR STREQUAL "Unix Makefiles")
         stops_with_one_error("${name}" "${error}" "${CMAKE_COMMAND}" -S "${project}" -B "${WORK}/${name}"
             -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}" "-DGEN_EQUATES_SOURCE_DIR=${source}")
     endforeach()
+    # Named by an ALIAS, the target is the target itself, which the configure wires up.
+    string(REPLACE "ASSEMBLED_BY views" "ASSEMBLED_BY fw::views" aliased "${use}")
+    string(REPLACE "\ngen_equates_include(" "\nadd_library(fw::views ALIAS views)\ngen_equates_include(" aliased "${aliased}")
+    string(REGEX MATCHALL "fw::views" named "${aliased}")
+    if(NOT named STREQUAL "fw::views;fw::views")
+        message(FATAL_ERROR "the README's use no longer takes an ALIAS of views as the test makes one")
+    endif()
+    file(WRITE "${project}/readme_use.cmake" "${aliased}")
+    run("${CMAKE_COMMAND}" -S "${project}" -B "${WORK}/alias" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        "-DGEN_EQUATES_SOURCE_DIR=${source}")
     file(WRITE "${project}/readme_use.cmake" "${use}")
 endif()
 run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
@@ -64,7 +75,7 @@ function(build what expected)
     endif()
     run("${CMAKE_COMMAND}" --build "${build}" ${target})
     expect_report("${what}" "${expected}")
-    string(REGEX MATCHALL "Building [A-Z_]+ object CMakeFiles/views\\.dir/[^\r\n]*" rebuilt "${output}")
+    string(REGEX MATCHALL "Building [A-Z_-]+ object CMakeFiles/views\\.dir/[^\r\n]*" rebuilt "${output}")
     list(TRANSFORM rebuilt REPLACE ".*/views\\.dir/(.*)\\.o(bj)?$" "\\1")
     list(SORT rebuilt)
     set(expected_rebuilt ${arg_UNPARSED_ARGUMENTS})
@@ -77,7 +88,7 @@ endfunction()
 
 set(include "${build}/include/equates.inc")
 build("the target built on its own first" "written" views.asm later.asm kept.cpp generated.asm configured.asm
-    TARGET views)
+    startup.asm TARGET views)
 file(READ "${include}" written HEX)
 file(READ "${GOLDEN}" expected HEX)
 if(NOT written STREQUAL expected)
