@@ -26,10 +26,13 @@ if(GENERATOR STREQUAL "Unix Makefiles")
 else()
     set(verbose -v)
 endif()
+# Builds that pass run four jobs, as tests/consumer's do (make alone runs one); a build that must
+# fail runs one, so that its error line reaches the output whole.
+set(jobs --parallel 4)
 
 # quiet(<what>): a build that must pass and in which the check says nothing.
 function(quiet what)
-    run("${CMAKE_COMMAND}" --build "${build}")
+    run("${CMAKE_COMMAND}" --build "${build}" ${jobs})
     if(output MATCHES "layouts/(records|flags)\\.h|error")
         message(FATAL_ERROR "${what}: the check spoke:\n${output}")
     endif()
@@ -41,7 +44,7 @@ endfunction()
 # not_rerun(<what>): a build with nothing to do, which must not run the check; under Ninja it must
 # run nothing at all, as a native build, the build for this machine of a cross build neither.
 function(not_rerun what)
-    run("${CMAKE_COMMAND}" --build "${build}" -- ${verbose})
+    run("${CMAKE_COMMAND}" --build "${build}" ${jobs} -- ${verbose})
     if(output MATCHES "check_headers\\.cmake")
         message(FATAL_ERROR "${what}: the check ran again:\n${output}")
     endif()
@@ -51,7 +54,7 @@ function(not_rerun what)
 endfunction()
 # reruns(<what>): a build that must pass and run the check again.
 function(reruns what)
-    run("${CMAKE_COMMAND}" --build "${build}" -- ${verbose})
+    run("${CMAKE_COMMAND}" --build "${build}" ${jobs} -- ${verbose})
     if(NOT output MATCHES "check_headers\\.cmake")
         message(FATAL_ERROR "${what}: the check did not run again:\n${output}")
     endif()
@@ -248,7 +251,7 @@ if(MODE STREQUAL "subdirectory")
         # nothing to do; under Makefiles, it does not list the records of records.h again.
         file(TOUCH "${source}/layouts/records.h")
         quiet("records.h touched")
-        run("${CMAKE_COMMAND}" --build "${build}" -- ${verbose})
+        run("${CMAKE_COMMAND}" --build "${build}" ${jobs} -- ${verbose})
         if(output MATCHES "records\\.inc" OR (GENERATOR STREQUAL "Ninja" AND NOT output STREQUAL "ninja: no work to do.\n"))
             message(FATAL_ERROR "the second build after records.h was touched had work to do:\n${output}")
         endif()
