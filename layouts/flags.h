@@ -29,36 +29,29 @@ struct BitMistake {
     Size flag;
     Size other;
 };
+constexpr bool sameWord(const Flag& flag, const Flag& other) {
+    return flag.name[0] == other.name[0] && flag.name[1] == other.name[1];
+}
+constexpr bool oneBit(unsigned bits) {
+    return bits != 0 && (bits & (bits - 1)) == 0;
+}
 template <Size count>
 constexpr BitMistake firstBitMistake(const Flag (&flags)[count]) {
-    const char* words[count] = {};  // a flag of each word seen so far, which names the word
-    unsigned taken[count] = {};     // the bits of the word's flags of one bit
-    Size wordOf[count] = {};
-    Size wordCount = 0;
     for (Size i = 0; i < count; ++i) {
-        const char* name = flags[i].name;
-        Size w = 0;
-        while (w < wordCount && (words[w][0] != name[0] || words[w][1] != name[1])) {
-            ++w;
-        }
-        if (w == wordCount) {
-            words[wordCount++] = name;
-        }
-        wordOf[i] = w;
-        const unsigned bits = flags[i].value;
-        if (bits != 0 && (bits & (bits - 1)) == 0) {
-            if ((taken[w] & bits) != 0) {
-                Size other = 0;
-                while (wordOf[other] != w || flags[other].value != bits) {
-                    ++other;
-                }
+        for (Size other = 0; other < i && oneBit(flags[i].value); ++other) {
+            if (sameWord(flags[i], flags[other]) && flags[other].value == flags[i].value) {
                 return {i, other};
             }
-            taken[w] |= bits;
         }
     }
     for (Size i = 0; i < count; ++i) {
-        if (flags[i].value == 0 || (flags[i].value & ~taken[wordOf[i]]) != 0) {
+        unsigned ofOneBit = 0;  // the bits of its word's flags of one bit
+        for (const Flag& flag : flags) {
+            if (sameWord(flag, flags[i]) && oneBit(flag.value)) {
+                ofOneBit |= flag.value;
+            }
+        }
+        if (flags[i].value == 0 || (flags[i].value & ~ofOneBit) != 0) {
             return {i, count};
         }
     }

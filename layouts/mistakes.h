@@ -56,8 +56,8 @@ consteval void bitsOfNoFlag(const char* flag) {
 using EditCount = decltype(sizeof 0);
 inline constexpr EditCount lettersCompared = 63;
 constexpr EditCount editDistance(const char* name, const char* other) {
-    EditCount row[lettersCompared + 1] =
-        {};  // row[j]: the edits from name's letters so far to other's first j
+    // row[j]: the edits from name's letters so far to other's first j
+    EditCount row[lettersCompared + 1] = {};
     EditCount length = 0;
     for (; length < lettersCompared && other[length] != '\0'; ++length) {
         row[length + 1] = length + 1;
