@@ -29,29 +29,36 @@ struct BitMistake {
     Size flag;
     Size other;
 };
-constexpr bool sameWord(const Flag& flag, const Flag& other) {
-    return flag.name[0] == other.name[0] && flag.name[1] == other.name[1];
-}
-constexpr bool oneBit(unsigned bits) {
-    return bits != 0 && (bits & (bits - 1)) == 0;
-}
 template <Size count>
 constexpr BitMistake firstBitMistake(const Flag (&flags)[count]) {
+    const char* words[count] = {};  // a flag of each word seen so far, which names the word
+    unsigned taken[count] = {};     // the bits of the word's flags of one bit
+    Size wordOf[count] = {};
+    Size wordCount = 0;
     for (Size i = 0; i < count; ++i) {
-        for (Size other = 0; other < i && oneBit(flags[i].value); ++other) {
-            if (sameWord(flags[i], flags[other]) && flags[other].value == flags[i].value) {
+        const char* name = flags[i].name;
+        Size word = 0;
+        while (word < wordCount && (words[word][0] != name[0] || words[word][1] != name[1])) {
+            ++word;
+        }
+        if (word == wordCount) {
+            words[wordCount++] = name;
+        }
+        wordOf[i] = word;
+        const unsigned bits = flags[i].value;
+        if (bits != 0 && (bits & (bits - 1)) == 0) {
+            if ((taken[word] & bits) != 0) {
+                Size other = 0;
+                while (wordOf[other] != word || flags[other].value != bits) {
+                    ++other;
+                }
                 return {i, other};
             }
+            taken[word] |= bits;
         }
     }
     for (Size i = 0; i < count; ++i) {
-        unsigned ofOneBit = 0;  // the bits of its word's flags of one bit
-        for (const Flag& flag : flags) {
-            if (sameWord(flag, flags[i]) && oneBit(flag.value)) {
-                ofOneBit |= flag.value;
-            }
-        }
-        if (flags[i].value == 0 || (flags[i].value & ~ofOneBit) != 0) {
+        if (flags[i].value == 0 || (flags[i].value & ~taken[wordOf[i]]) != 0) {
             return {i, count};
         }
     }
