@@ -55,11 +55,50 @@ enum class Kind {
     LongDouble
 };
 
+// Each kind's width on the target, and its type in this project's declarations and in the packed
+// structs. A pointer's and a record's declared type is its record's name, and a record's width its size.
+struct KindOfType {
+    Kind kind;
+    unsigned width;
+    const char* model;
+    const char* packed;
+};
+constexpr KindOfType kindsOfType[] = {
+    {Kind::Char, 1, "char", "char"},
+    {Kind::Uchar, 1, "uchar", "std::uint8_t"},
+    {Kind::Int, 2, "int", "std::int16_t"},
+    {Kind::Ushort, 2, "ushort", "std::uint16_t"},
+    {Kind::Enum, 2, "Colour", "std::int16_t"},
+    {Kind::Pointer, 4, "", "std::uint32_t"},
+    {Kind::Record, 0, "", ""},
+    {Kind::Schar, 1, "signed char", "std::int8_t"},
+    {Kind::Short, 2, "short", "std::int16_t"},
+    {Kind::Uint, 2, "unsigned", "std::uint16_t"},
+    {Kind::Long, 4, "long", "std::int32_t"},
+    {Kind::Ulong, 4, "unsigned long", "std::uint32_t"},
+    {Kind::Float, 4, "float", "float"},
+    {Kind::Double, 8, "double", "double"},
+    {Kind::LongDouble, 10, "long double", "Extended"},
+};
+constexpr bool eachKindAtItsIndex() {
+    for (std::size_t i = 0; i < std::size(kindsOfType); ++i) {
+        if (static_cast<std::size_t>(kindsOfType[i].kind) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(eachKindAtItsIndex() &&
+              std::size(kindsOfType) == static_cast<std::size_t>(Kind::LongDouble) + 1);
 struct Type {
     Kind kind = Kind::Int;
     std::size_t record = 0;  // for Kind::Record
     std::size_t extent = 0;  // 0: not an array
 };
+
+const KindOfType& kindOf(const Type& t) {
+    return kindsOfType[static_cast<std::size_t>(t.kind)];
+}
 
 struct Member {
     std::string name;
@@ -131,9 +170,7 @@ private:
     }
 
     [[nodiscard]] unsigned width(const Type& t) const {
-        static const unsigned scalar[] = {1, 1, 2, 2, 2, 4, 0, 1, 2, 2, 4, 4, 4, 8, 10};
-        const unsigned one =
-            t.kind == Kind::Record ? records_[t.record].size : scalar[static_cast<int>(t.kind)];
+        const unsigned one = t.kind == Kind::Record ? records_[t.record].size : kindOf(t).width;
         return t.extent == 0 ? one : one * static_cast<unsigned>(t.extent);
     }
 
@@ -297,14 +334,11 @@ std::string rowName(const Framework& f, const Row& row) {
 // --- this project's declaration form ---
 
 std::string modelType(const Framework& f, const Type& t) {
-    static const char* const scalar[] = {
-        "char",  "uchar",    "int",  "ushort",        "Colour", "",       "",           "signed char",
-        "short", "unsigned", "long", "unsigned long", "float",  "double", "long double"};
     std::string one;
     if (t.kind == Kind::Record || t.kind == Kind::Pointer) {
         one = f.records()[t.record].name + (t.kind == Kind::Pointer ? "*" : "");
     } else {
-        one = scalar[static_cast<int>(t.kind)];
+        one = kindOf(t).model;
     }
     return t.extent == 0 ? one : one + "[" + std::to_string(t.extent) + "]";
 }
@@ -360,11 +394,7 @@ std::string modelValue(const Framework& f, const Row& row) {
 // --- the packed structs ---
 
 std::string packedType(const Framework& f, const Type& t) {
-    static const char* const scalar[] = {
-        "char",  "std::uint8_t", "std::int16_t", "std::uint16_t", "std::int16_t", "std::uint32_t",
-        "",      "std::int8_t",  "std::int16_t", "std::uint16_t", "std::int32_t", "std::uint32_t",
-        "float", "double",       "Extended"};
-    return t.kind == Kind::Record ? f.records()[t.record].name : scalar[static_cast<int>(t.kind)];
+    return t.kind == Kind::Record ? f.records()[t.record].name : kindOf(t).packed;
 }
 
 void writePacked(const Framework& f, std::ostream& out) {
