@@ -18,8 +18,8 @@ function(entries_of dir variable)
 endfunction()
 entries_of("${source}" project)
 
-# refused(<source dir>): configures it into the copy, which must be refused with the one line; leaves
-# in `named` what that line says to remove, and in `left` what the configure added to the copy.
+# refused(<source dir>): configures it into the copy, which must be refused with the one line, and
+# that line must name all that the configure added to the copy; leaves that in `named`.
 function(refused from)
     execute_process(COMMAND "${CMAKE_COMMAND}" -S "${from}" -B "${source}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -34,28 +34,23 @@ function(refused from)
     endif()
     set(named "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
     list(TRANSFORM named REPLACE "/$" "")
+    list(SORT named)
     entries_of("${source}" left)
     list(REMOVE_ITEM left ${project})
     list(TRANSFORM left REPLACE "/.*" "")  # what lies inside a directory it leaves is in that
     list(REMOVE_DUPLICATES left)
     list(SORT left)
-    set(named "${named}" PARENT_SCOPE)
-    set(left "${left}" PARENT_SCOPE)
-endfunction()
-foreach(from IN ITEMS "${WORK}/link" "${source}")
-    if(from STREQUAL "${WORK}/link")
-        file(CREATE_LINK "${source}" "${from}" SYMBOLIC)
-    endif()
-    refused("${from}")
-    list(SORT named)
     if(NOT left STREQUAL named)
         message(FATAL_ERROR "the refused configure from ${from} left '${left}' in the copy, and its line names '${named}'")
     endif()
-    if(from STREQUAL "${WORK}/link")
-        list(TRANSFORM named PREPEND "${source}/")
-        file(REMOVE_RECURSE ${named})
-    endif()
-endforeach()
+    set(named "${named}" PARENT_SCOPE)
+endfunction()
+# Through a symbolic link to the tree, then from the tree itself, once what the first left is removed.
+file(CREATE_LINK "${source}" "${WORK}/link" SYMBOLIC)
+refused("${WORK}/link")
+list(TRANSFORM named PREPEND "${source}/")
+file(REMOVE_RECURSE ${named})
+refused("${source}")
 
 # What the refused configure left stays, as a user may leave it.
 set(build "${source}/tests/build")

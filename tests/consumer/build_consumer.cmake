@@ -10,7 +10,7 @@
 # built from source, gen-equates is built for this machine, and that build must run only when what it
 # reads changed, take the consumer's options (with FetchContent: some not the default) and none of the
 # target's toolchain and flags in the environment, fail the consumer's build at a mistake with the
-# mistake's line as it was written, and let two builds of the tree run at once.
+# mistake's line as it was written, and let three builds of the tree run at once.
 # cmake -DMODE=package|subdirectory|fetchcontent -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file> [-DREBUILDS=<n>]
 #       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P build_consumer.cmake
@@ -22,8 +22,8 @@ include("${ROOT}/tests/consumer/framework_build.cmake")
 skip_without_make("${GENERATOR}")
 
 # build(<what> <expected report or "">): builds the consumer; the write step must have reported
-# exactly the expected line about the include file, or nothing. Under Makefiles the build is
-# parallel, so that a make of the build for this machine would find a job server it cannot reach.
+# exactly the expected line about the include file, or nothing. It runs four jobs, so that under
+# Makefiles a make of the build for this machine would find a job server it cannot reach.
 function(build what expected)
     run("${CMAKE_COMMAND}" --build "${consumer}" --parallel 4)
     if(output MATCHES "jobserver")
@@ -303,12 +303,12 @@ if(TOOLCHAIN AND MODE STREQUAL "subdirectory" AND GENERATOR STREQUAL "Ninja")
             file(STRINGS "${WORK}/${build}.status" status)
             if(NOT status EQUAL 0)
                 file(READ "${WORK}/${build}.log" output)
-                message(FATAL_ERROR "two builds at once, records.h ${state}: the ${build} failed:\n${output}")
+                message(FATAL_ERROR "three builds at once, records.h ${state}: the ${build} failed:\n${output}")
             endif()
         endforeach()
         file(READ "${include}" written HEX)
         if(NOT written STREQUAL "${${state}_include}")
-            message(FATAL_ERROR "two builds at once, records.h ${state}: ${include} does not follow it")
+            message(FATAL_ERROR "three builds at once, records.h ${state}: ${include} does not follow it")
         endif()
     endforeach()
 endif()

@@ -27,7 +27,7 @@ else()
     set(verbose -v)
 endif()
 # Builds that pass run four jobs, as tests/consumer's do (make alone runs one); a build that must
-# fail runs one, so that its error line reaches the output whole.
+# fail runs its tool's default (make: one job), so that its error line reaches the output whole.
 set(jobs --parallel 4)
 
 # quiet(<what>): a build that must pass and in which the check says nothing.

@@ -12,25 +12,7 @@ set(source "${WORK}/gen-equates")
 copy_sources("${ROOT}" "${source}")
 file(COPY "${HEADERS}/" DESTINATION "${WORK}/headers" PATTERN "*.cmake" EXCLUDE)
 
-# append(<file> <text> [BEFORE <text>]): adds text at the end of a file, or before the last BEFORE.
-function(append file text)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "BEFORE" "")
-    file(READ "${file}" content)
-    if(arg_BEFORE)
-        string(FIND "${content}" "${arg_BEFORE}" at REVERSE)
-        if(at EQUAL -1)
-            message(FATAL_ERROR "'${arg_BEFORE}' is not in ${file}")
-        endif()
-        string(SUBSTRING "${content}" 0 ${at} head)
-        string(SUBSTRING "${content}" ${at} -1 tail)
-        set(content "${head}${text}${tail}")
-    else()
-        string(APPEND content "${text}")
-    endif()
-    file(WRITE "${file}" "${content}")
-endfunction()
-
-append("${source}/layouts/records.h" [[
+change_file("${source}/layouts/records.h" "// clang-format on" [[
 struct TNewRecord {
     static constexpr auto layout = record("TNewRecord", {
         member<int>("count"),
@@ -46,8 +28,8 @@ struct TSpacedRecord {
     });
 };
 
-]] BEFORE "// clang-format on")
-append("${source}/layouts/flag_list.h" "GEN_EQUATES_FLAG(sfNewFlag, 0x1000)\n")
+// clang-format on]])
+file(APPEND "${source}/layouts/flag_list.h" "GEN_EQUATES_FLAG(sfNewFlag, 0x1000)\n")
 
 run("${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/build" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
     -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=ON)
@@ -72,7 +54,7 @@ string(CONCAT expected
     "${source}/layouts/flag_list.h:${flag_line}:1: error: the headers define no constant sfNewFlag\n")
 check("added to layouts/ alone" "${expected}")
 
-append("${WORK}/headers/drivers.h" [[
+change_file("${WORK}/headers/drivers.h" "#endif" [[
 class TNewRecord {
 public:
     int count;
@@ -82,16 +64,16 @@ public:
     int count;
 };
 const ushort sfNewFlag = 0x1000;
-]] BEFORE "#endif")
+#endif]])
 check("added to the headers too" "")
 
 # A layout in a form that the list cannot read stops the checker's build, naming its line.
-append("${source}/layouts/records.h" [[
+change_file("${source}/layouts/records.h" "// clang-format on" [[
 struct TBracedRecord {
     static constexpr auto layout{record("TBracedRecord", {member<int>("count")})};
 };
 
-]] BEFORE "// clang-format on")
+// clang-format on]])
 line_of(braced_line "${source}/layouts/records.h" [[layout{record("TBracedRecord"]])
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target gen-equates-check-headers
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
