@@ -187,7 +187,7 @@ previous_file("the same equates in another order"
     "-- equates.inc: rewritten; no equate changed its value (${equates} equates)" ${reversed})
 
 previous_file("an empty file" "${not_compared}")
-previous_file("a hand-edited file" "${not_compared}" "; kept by hand" "TPointX equ 0")
+previous_file("a hand-edited file" "${not_compared}" "\; kept by hand" "TPointX equ 0")  # \;: the line's own ;, not a list separator
 previous_file("a file naming an equate twice" "${not_compared}" "TPointX equ 0" "TPointX equ 0")
 set(trailing "${rows}")
 list(TRANSFORM trailing REPLACE "^(TPointY +equ [0-9]+)$" "\\1 + 0")
