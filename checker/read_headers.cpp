@@ -132,6 +132,28 @@ bool declaresVirtualFunctions(CXCursor definition) {
     return found;
 }
 
+// The types that the layout rules give a width of their own, each with that width.
+struct ScalarWidth {
+    CXTypeKind kind;
+    std::uint32_t width;
+};
+constexpr ScalarWidth scalarWidths[] = {
+    {CXType_Char_S, tv::Width<char>::value},
+    {CXType_Char_U, tv::Width<char>::value},
+    {CXType_SChar, tv::Width<signed char>::value},
+    {CXType_UChar, tv::Width<unsigned char>::value},
+    {CXType_Short, tv::Width<short>::value},
+    {CXType_UShort, tv::Width<unsigned short>::value},
+    {CXType_Int, tv::Width<int>::value},
+    {CXType_UInt, tv::Width<unsigned>::value},
+    {CXType_Long, tv::Width<long>::value},
+    {CXType_ULong, tv::Width<unsigned long>::value},
+    {CXType_Float, tv::Width<float>::value},
+    {CXType_Double, tv::Width<double>::value},
+    {CXType_LongDouble, tv::Width<long double>::value},
+    {CXType_Pointer, tv::Width<const void*>::value},
+};
+
 // A record of layouts/records.h as the framework defines it: a class, a struct, or the struct or
 // template's specialization that a typedef names.
 struct Definition {
@@ -292,51 +314,16 @@ private:
     // NOLINTNEXTLINE(misc-no-recursion): one level per array dimension, and an enumeration's type
     void setWidth(Member& member, CXType type) const {
         type = clang_getCanonicalType(type);
+        if (const ScalarWidth* scalar = std::ranges::find(scalarWidths, type.kind, &ScalarWidth::kind);
+            scalar != std::end(scalarWidths)) {
+            member.width = scalar->width;
+            return;
+        }
         switch (type.kind) {
-            case CXType_Char_S:
-            case CXType_Char_U:
-                member.width = tv::Width<char>::value;
-                break;
-            case CXType_SChar:
-                member.width = tv::Width<signed char>::value;
-                break;
-            case CXType_UChar:
-                member.width = tv::Width<unsigned char>::value;
-                break;
-            case CXType_Short:
-                member.width = tv::Width<short>::value;
-                break;
-            case CXType_UShort:
-                member.width = tv::Width<unsigned short>::value;
-                break;
-            case CXType_Int:
-                member.width = tv::Width<int>::value;
-                break;
-            case CXType_UInt:
-                member.width = tv::Width<unsigned>::value;
-                break;
-            case CXType_Long:
-                member.width = tv::Width<long>::value;
-                break;
-            case CXType_ULong:
-                member.width = tv::Width<unsigned long>::value;
-                break;
-            case CXType_Float:
-                member.width = tv::Width<float>::value;
-                break;
-            case CXType_Double:
-                member.width = tv::Width<double>::value;
-                break;
-            case CXType_LongDouble:
-                member.width = tv::Width<long double>::value;
-                break;
             case CXType_Enum:
                 // As wide as its underlying type: the one the header fixes (enum phaseType : uchar),
                 // else int, 2 bytes, as the rule for every enumeration has it.
                 setWidth(member, clang_getEnumDeclIntegerType(clang_getTypeDeclaration(type)));
-                break;
-            case CXType_Pointer:
-                member.width = tv::Width<const void*>::value;
                 break;
             case CXType_ConstantArray: {
                 Member element;

@@ -120,8 +120,7 @@ TEST(Comparison, WhatTheLayoutRulesCannotExpressIsADifference) {
         {"a record aligned to more than a byte",
          [](Headers& h) { h.records[0].alignment = 2; },
          {"fw.h:1: Root is aligned to 2 bytes by #pragma pack or an alignment attribute; the target packs "
-          "every "
-          "record to the byte"}},
+          "every record to the byte"}},
         {"the first virtual function of a derived record's chain",
          [](Headers& h) {
              h.records[1].virtualFunction = "print";
@@ -129,8 +128,7 @@ TEST(Comparison, WhatTheLayoutRulesCannotExpressIsADifference) {
              h.records[1].basesHaveVirtualFunctions = false;
          },
          {"fw.h:15: Leaf declares a virtual member function, print, where its bases declare none, so it has "
-          "a "
-          "virtual-table pointer of its own, which no layout rule covers"}},
+          "a virtual-table pointer of its own, which no layout rule covers"}},
         {"a virtual function of a derived record whose bases have one",
          [](Headers& h) {
              h.records[1].virtualFunction = "print";
@@ -140,8 +138,7 @@ TEST(Comparison, WhatTheLayoutRulesCannotExpressIsADifference) {
         {"a root without virtual functions",
          [](Headers& h) { h.records[0].virtualFunction.clear(); },
          {"fw.h:1: Root declares no virtual member function, so it has no virtual-table pointer; "
-          "records.h:20 "
-          "declares it with virtualFunctions"}},
+          "records.h:20 declares it with virtualFunctions"}},
         {"a member past those of a record declared in part",
          [](Headers& h) { h.records[2].members.push_back(without("", "an anonymous struct", 23)); },
          {}},
