@@ -558,6 +558,8 @@ std::string checkSource(const std::vector<std::string>& headers, const std::vect
     return source;
 }
 
+constexpr const char* couldNotRead = "gen-equates-check-headers: libclang could not read the headers";
+
 }  // namespace
 
 Reading readHeaders(const std::vector<std::string>& headers, const std::vector<std::string>& options,
@@ -576,24 +578,33 @@ Reading readHeaders(const std::vector<std::string>& headers, const std::vector<s
             index, sourceName, argv.data(), static_cast<int>(argv.size()), &unsaved, 1,
             CXTranslationUnit_SkipFunctionBodies | CXTranslationUnit_DetailedPreprocessingRecord,
             &unit) != CXError_Success) {
-        reading.failure = "gen-equates-check-headers: libclang could not read the headers";
+        reading.failure = couldNotRead;
         clang_disposeIndex(index);
         return reading;
     }
     reading.failure = firstError(unit);
+    std::unique_ptr<Reader> reader;
     if (!reading.failure) {
-        auto reader = std::make_unique<Reader>(unit, declarations, names);
+        reader = std::make_unique<Reader>(unit, declarations, names);
         reader->find(clang_getTranslationUnitCursor(unit));
         // A typedef of a specialization instantiates nothing: the source names each such record,
-        // which instantiates it, and libclang reads it all again.
+        // which instantiates it, and libclang reads it all again, with the errors the instantiation
+        // finds. A unit whose reparse failed may only be disposed of.
         if (const std::vector<std::string> instantiate = reader->uninstantiated(); !instantiate.empty()) {
             source = checkSource(headers, names, declarations, instantiate);
             unsaved.Contents = source.c_str();
             unsaved.Length = static_cast<unsigned long>(source.size());
-            clang_reparseTranslationUnit(unit, 1, &unsaved, clang_defaultReparseOptions(unit));
-            reader = std::make_unique<Reader>(unit, declarations, names);
-            reader->find(clang_getTranslationUnitCursor(unit));
+            const bool reparsed =
+                clang_reparseTranslationUnit(unit, 1, &unsaved, clang_defaultReparseOptions(unit)) ==
+                CXError_Success;
+            reading.failure = reparsed ? firstError(unit) : couldNotRead;
+            if (!reading.failure) {
+                reader = std::make_unique<Reader>(unit, declarations, names);
+                reader->find(clang_getTranslationUnitCursor(unit));
+            }
         }
+    }
+    if (!reading.failure) {
         reading.headers = std::move(*reader).read();
         reading.headers.scope = scope;
         reading.included = includedFiles(unit);
