@@ -2,7 +2,7 @@
 # build checks its headers: quiet when they agree and not run again when nothing changed; failing,
 # with the check's line, on a changed header and on a changed file that one of them includes. Built
 # from source, gen-equates comes from a copy of its sources. In the subdirectory mode, declarations
-# changed there must fail the check and leave both include files, and what the stand-in assembler
+# changed there must fail the check and leave every include file, and what the stand-in assembler
 # made of them, as they were, until the headers agree; and the configure must fail with one plain
 # line when libclang cannot be found, while a build that does not ask for the check still
 # configures. Built from source natively, the checker takes libclang from Clang's CMake package
@@ -101,15 +101,15 @@ function(untouched what)
             message(FATAL_ERROR "${what}: ${file} was written:\n${output}")
         endif()
     endforeach()
-    if(output MATCHES "Assembling|(equates|drivers)\\.inc: ")
+    if(output MATCHES "Assembling|(equates|drivers|tables)\\.inc: ")
         message(FATAL_ERROR "${what}: the build wrote an include file or assembled:\n${output}")
     endif()
 endfunction()
-# written(<what> <report>): a build that must pass, rewrite both include files with <report> and
+# written(<what> <report>): a build that must pass, rewrite every include file with <report> and
 # assemble what uses them from the new files.
 function(written what report)
     quiet("${what}")
-    foreach(name IN ITEMS equates drivers)
+    foreach(name IN ITEMS equates drivers tables)
         string(FIND "${output}" "-- ${name}.inc: ${report}\n" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "${what}: the build did not report\n-- ${name}.inc: ${report}\n${output}")
@@ -152,7 +152,8 @@ endif()
 set(project "${WORK}/framework")
 set(build "${WORK}/build")
 # The include files and what the stand-in assembler made of each, as <include>;<assembled> pairs.
-set(assembled "${build}/equates.inc" "${build}/views.bin" "${build}/drivers/drivers.inc" "${build}/drivers.bin")
+set(assembled "${build}/equates.inc" "${build}/views.bin" "${build}/drivers/drivers.inc" "${build}/drivers.bin"
+    "${build}/tables/tables.inc" "${build}/tables.bin")
 file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" "${ROOT}/tests/consumer/get_gen_equates.cmake"
     DESTINATION "${project}")
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
