@@ -265,8 +265,34 @@ if(MODE STREQUAL "subdirectory")
 endif()
 
 if(TOOLCHAIN AND MODE STREQUAL "subdirectory")
-    # The first build and the one after the swap built both programs; never a part of one while a
-    # part of the other.
+    if(GENERATOR STREQUAL "Ninja")
+        # A second build of the tree, started once the first compiles the checker, after records.h
+        # is saved again: its gen-equates must wait for the first build's checker.
+        file(STRINGS "${compiles}" runs)
+        list(LENGTH runs seen)
+        math(EXPR seen "${seen} + 1")
+        file(TOUCH "${source}/layouts/records.h")
+        execute_process(COMMAND sh -c [[
+            "$0" --build "$1" --parallel 4 > "$2/first.log" 2>&1 & first=$!
+            tries=0
+            until tail -n "+$3" "$4" | grep -q "^start .*/checker/" || [ $tries -ge 600 ]; do
+                sleep 0.1; tries=$((tries + 1))
+            done
+            touch "$5"
+            "$0" --build "$1" --parallel 4 > "$2/second.log" 2>&1 & second=$!
+            wait $first; echo $? > "$2/first.status"
+            wait $second; echo $? > "$2/second.status"]]
+            "${CMAKE_COMMAND}" "${build}" "${WORK}" "${seen}" "${compiles}" "${source}/layouts/records.h")
+        foreach(run IN ITEMS first second)
+            file(STRINGS "${WORK}/${run}.status" status)
+            if(NOT status EQUAL 0)
+                file(READ "${WORK}/${run}.log" output)
+                message(FATAL_ERROR "two builds at once: the ${run} failed:\n${output}")
+            endif()
+        endforeach()
+    endif()
+    # The first build, the one after the swap and those at once built both programs; never a part
+    # of one while a part of the other.
     file(STRINGS "${compiles}" runs)
     set(generator 0)
     set(checker 0)
