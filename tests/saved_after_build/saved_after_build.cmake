@@ -6,7 +6,7 @@
 # tick to be likely. Natively the steps are the table check, the header check and the write step;
 # cross-compiled, the builds of gen-equates and of its checker for the build machine, with the check
 # and without it, where the build of gen-equates is the last step.
-# cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=Ninja -DCXX=<compiler> -DSAVES=<n>
+# cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=Ninja -DCXX=<compiler>
 #       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P saved_after_build.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/consumer/cross_machine.cmake")
@@ -26,9 +26,12 @@ file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" "${ROOT}/tests/consumer
     DESTINATION "${project}")
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
 
-# saved_at_once(<build> <file> <step>...): <file> saved SAVES times, each at once after a build of
-# <build>, whose next build must run each <step> (as Ninja describes it).
-function(saved_at_once build file)
+# saved_at_once(<build> <saves> <file> <step>...): <file> saved <saves> times, each at once after a
+# build of <build>, whose next build must run each <step> (as Ninja describes it). Where a step told
+# Ninja the time it ended, one save in 7 (the table check) to one in 5 (the builds for the build
+# machine) was missed on this machine, so 100 and 40 saves leave such a step a chance of about one
+# in a thousand to pass.
+function(saved_at_once build saves file)
     file(STRINGS "${build}/CMakeCache.txt" tool REGEX "^CMAKE_MAKE_PROGRAM:")
     string(REGEX REPLACE "^[^=]*=" "" tool "${tool}")
     execute_process(COMMAND sh -c [[
@@ -45,7 +48,7 @@ function(saved_at_once build file)
                 esac
             done
             save=$((save + 1))
-        done]] sh "${tool}" "${build}" "${file}" ${SAVES} ${ARGN}
+        done]] sh "${tool}" "${build}" "${file}" ${saves} ${ARGN}
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${file} saved at once after each build of ${build}:\n${output}")
@@ -56,15 +59,15 @@ set(build "${WORK}/build")
 run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" -DUSE=subdirectory
     "-DGEN_EQUATES_SOURCE_DIR=${source}" ${machine})
 if(TOOLCHAIN)
-    saved_at_once("${build}" "${source}/generator/table_rows.cmake"
+    saved_at_once("${build}" 40 "${source}/generator/table_rows.cmake"
         "Updating gen-equates for the build machine" "Updating gen-equates' header check for the build machine")
     set(build "${WORK}/without_the_check")
     run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" -DUSE=subdirectory
         "-DGEN_EQUATES_SOURCE_DIR=${source}" -DCHECK_HEADERS=OFF ${machine})
-    saved_at_once("${build}" "${source}/generator/table_rows.cmake" "Updating gen-equates for the build machine")
+    saved_at_once("${build}" 40 "${source}/generator/table_rows.cmake" "Updating gen-equates for the build machine")
 else()
-    saved_at_once("${build}" "${source}/generator/table_rows.cmake" "Checking the rows of the equate table")
-    saved_at_once("${build}" "${project}/include/views.h" "Checking the framework's headers")
-    saved_at_once("${build}" "${source}/cmake/check_headers.cmake" "Checking the framework's headers")
-    saved_at_once("${build}" "${source}/cmake/write_equates.cmake" "Writing ${build}/equates.inc")
+    saved_at_once("${build}" 100 "${source}/generator/table_rows.cmake" "Checking the rows of the equate table")
+    saved_at_once("${build}" 40 "${project}/include/views.h" "Checking the framework's headers")
+    saved_at_once("${build}" 40 "${source}/cmake/check_headers.cmake" "Checking the framework's headers")
+    saved_at_once("${build}" 40 "${source}/cmake/write_equates.cmake" "Writing ${build}/equates.inc")
 endif()
