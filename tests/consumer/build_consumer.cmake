@@ -6,7 +6,7 @@
 # include file before each of that many parallel builds, each of which must pass and leave the file
 # whole; a build with nothing to do must then write nothing and say nothing about it. With
 # TOOLCHAIN, the consumer cross-compiles for a target whose programs this machine cannot run,
-# configured as the README's "Cross-compiling the framework" says, with CXX as the host compiler;
+# configured as docs/cross-builds.md says, with CXX as the host compiler;
 # built from source, gen-equates is built for this machine, and that build must run only when what it
 # reads changed, take the consumer's options (with FetchContent: some not the default) and none of the
 # target's toolchain and flags in the environment, fail the consumer's build at a mistake with the
@@ -34,7 +34,7 @@ function(build what expected)
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
-# How the consumer is configured for its machine: the host's compiler, or the README's cross build.
+# How the consumer is configured for its machine: the host's compiler, or docs/cross-builds.md's.
 set(machine "-DCMAKE_CXX_COMPILER=${CXX}")
 set(options "")
 if(TOOLCHAIN)

@@ -1,5 +1,5 @@
 # cross_machine(<variable> <host compiler>): sets <variable> to the arguments that configure a
-# framework build as the README's "Cross-compiling the framework" says: TOOLCHAIN, whose compiler is
+# framework build as docs/cross-builds.md says: TOOLCHAIN, whose compiler is
 # TARGET_CXX, with <host compiler> for the build machine; or to "" after saying SKIPPED, when
 # TARGET_CXX is not installed outside CI. Uses WORK.
 include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
@@ -18,7 +18,7 @@ function(cross_machine variable host_compiler)
     endif()
     cross_section(readme)
     if(NOT readme MATCHES "\n```sh\ncmake -S <[^>]*> -B <[^>]*> ([^\n]*)\n")
-        message(FATAL_ERROR "the README's \"Cross-compiling the framework\" shows no cmake -S ... -B ... command")
+        message(FATAL_ERROR "docs/cross-builds.md shows no cmake -S ... -B ... command")
     endif()
     # Split into arguments before the placeholders are filled, so that a path with a space in it
     # stays one argument.
@@ -26,7 +26,7 @@ function(cross_machine variable host_compiler)
     string(REPLACE "<target toolchain file>" "@toolchain@" command "${command}")
     string(REPLACE "<host compiler>" "@host_compiler@" command "${command}")
     if(command MATCHES "<")
-        message(FATAL_ERROR "the README's cross build has a placeholder the test does not fill: ${command}")
+        message(FATAL_ERROR "docs/cross-builds.md's cross build has a placeholder the test does not fill: ${command}")
     endif()
     separate_arguments(command UNIX_COMMAND "${command}")
     set(machine "")
@@ -38,13 +38,8 @@ function(cross_machine variable host_compiler)
     set(${variable} "${machine}" PARENT_SCOPE)
 endfunction()
 
-# cross_section(<variable>): the README from its "Cross-compiling the framework" on, or a failed test.
+# cross_section(<variable>): the page that says how a framework build cross-compiles.
 function(cross_section variable)
-    file(READ "${ROOT}/README.md" readme)
-    string(FIND "${readme}" "## Cross-compiling the framework" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "the README has no \"Cross-compiling the framework\"")
-    endif()
-    string(SUBSTRING "${readme}" ${at} -1 readme)
-    set(${variable} "${readme}" PARENT_SCOPE)
+    file(READ "${ROOT}/docs/cross-builds.md" page)
+    set(${variable} "${page}" PARENT_SCOPE)
 endfunction()
