@@ -1,10 +1,10 @@
 /* A second test framework, in the C-minded style of a 16-bit one: the header its sources include. */
-#ifndef __TVISION_H
-#define __TVISION_H
+#ifndef FW_FRAMEWORK_H
+#define FW_FRAMEWORK_H
 
-#include <tv/config.h>
-#include <tv/objects.h>
-#include <tv/views.h>
-#include <tv/event.h>
+#include <fw/config.h>
+#include <fw/objects.h>
+#include <fw/views.h>
+#include <fw/event.h>
 
 #endif
