@@ -11,12 +11,14 @@ function(run)
     set(output "${output}" PARENT_SCOPE)
 endfunction()
 
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/source-tree.cmake")
+
 # copy_sources(<root> <destination>): the files that a build of gen-equates reads, as a framework
 # that builds it from source has them.
 function(copy_sources root destination)
     file(MAKE_DIRECTORY "${destination}")
-    file(COPY "${root}/CMakeLists.txt" "${root}/cmake" "${root}/generator" "${root}/layouts" "${root}/checker"
-        DESTINATION "${destination}")
+    list(TRANSFORM gen_equates_source_tree PREPEND "${root}/" OUTPUT_VARIABLE parts)
+    file(COPY ${parts} DESTINATION "${destination}")
 endfunction()
 
 # change_file(<file> <from> <to>): replaces each <from> in <file> by <to>; a <from> that is not
