@@ -1,0 +1,79 @@
+# The framework builds, a test a row of their table (build_consumer.cmake, and
+# header_consumer/build_framework.cmake for those that check headers), the search for the build
+# machine's compiler, a framework's own settings, and the write step by itself.
+if(UNIX)
+    # The framework builds, a test a row: how the framework gets gen-equates; whether it builds with
+    # this build's own generator or with Unix Makefiles, under which what the build says must read
+    # the same; for this machine, or cross-compiled for Windows without an emulator, where gen-equates
+    # must run on this machine all the same; whether it checks its headers (tests/header_consumer/ by
+    # build_framework.cmake, else tests/consumer/ by build_consumer.cmake, whose opening lines say
+    # what each setting does); and the row's own settings. In a build whose own generator is Unix
+    # Makefiles, a make row is left out where a row above it is the same test.
+    set(framework_builds
+        # name                               use           generator machine headers settings
+        "package                             package       own       native  no"
+        "subdirectory                        subdirectory  own       native  no"
+        "fetchcontent                        fetchcontent  own       native  no"
+        "subdirectory_makefiles              subdirectory  make      native  no"
+        "makefiles_parallel                  package       make      native  no      -DREBUILDS=20"
+        "cross_package                       package       own       cross   no"
+        "cross_package_makefiles             package       make      cross   no"
+        "cross_subdirectory                  subdirectory  own       cross   no"
+        "cross_subdirectory_makefiles        subdirectory  make      cross   no"
+        "cross_fetchcontent                  fetchcontent  own       cross   no"
+        "cross_fetchcontent_makefiles        fetchcontent  make      cross   no"
+        # With the package, calls whose arguments must stop the configure, and one in a namespace;
+        # with FetchContent, libclang found by the checker's own search, not Clang's CMake package.
+        "headers_package                     package       own       native  yes     -DCALL_CASES=ON"
+        "headers_subdirectory                subdirectory  own       native  yes"
+        "headers_fetchcontent                fetchcontent  own       native  yes     -DLIBCLANG_SEARCH=ON"
+        "headers_package_makefiles           package       make      native  yes"
+        "headers_subdirectory_makefiles      subdirectory  make      native  yes"
+        "headers_package_without_check       package       own       native  yes     -DWITHOUT_CHECKER=ON"
+        "headers_cross_package               package       own       cross   yes"
+        "headers_cross_package_makefiles     package       make      cross   yes"
+        "headers_cross_subdirectory          subdirectory  own       cross   yes"
+        "headers_cross_subdirectory_makefiles subdirectory make      cross   yes")
+    set(toolchain ${CMAKE_CURRENT_SOURCE_DIR}/consumer/mingw_without_emulator.cmake)
+    set(cross -DTOOLCHAIN=${toolchain} -DTARGET_CXX=x86_64-w64-mingw32-g++-posix)
+    set(tests_above "")
+    foreach(row IN LISTS framework_builds)
+        separate_arguments(row UNIX_COMMAND "${row}")
+        list(POP_FRONT row name use generator machine headers)
+        list(JOIN row " " settings)
+        set(test "${use} ${machine} ${headers} ${settings}")
+        if(generator STREQUAL "own")
+            set(generator "${CMAKE_GENERATOR}")
+        elseif(CMAKE_GENERATOR STREQUAL "Unix Makefiles" AND test IN_LIST tests_above)
+            continue()
+        else()
+            set(generator "Unix Makefiles")
+        endif()
+        list(APPEND tests_above "${test}")
+        if(machine STREQUAL "cross")
+            list(APPEND row ${cross})
+        endif()
+        if(headers STREQUAL "no")
+            framework_test(${name} consumer/build_consumer.cmake "${generator}" -DMODE=${use} ${row})
+        elseif(GEN_EQUATES_HEADER_CHECK)
+            framework_test(${name} header_consumer/build_framework.cmake "${generator}" -DMODE=${use} ${row})
+        endif()
+    endforeach()
+
+    # The search for the build machine's compiler; a framework build's own settings.
+    framework_test(cross_host_compiler consumer/host_compiler.cmake "${CMAKE_GENERATOR}"
+        -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DTOOLCHAIN=${toolchain})
+    framework_test(consumer_settings consumer/consumer_settings.cmake "${CMAKE_GENERATOR}"
+        -DPOINTER_SIZE=${CMAKE_SIZEOF_VOID_P})
+    # The write step run by itself on one include file: runs at once, each case of what it finds
+    # and reports, and a trace of what it does to the file, and of what the cross build's step that
+    # puts its programs in place does to them.
+    foreach(name IN ITEMS concurrent_writes write_step replaced_by_rename)
+        add_test(NAME integration.${name}
+            COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DPROGRAM=$<TARGET_FILE:gen-equates>
+                -DGOLDEN=${CMAKE_CURRENT_SOURCE_DIR}/golden/equates.inc
+                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/integration/${name} -DGENERATOR=${CMAKE_GENERATOR}
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/${name}.cmake)
+        set_tests_properties(integration.${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
+    endforeach()
+endif()
