@@ -6,7 +6,7 @@
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DMAKE_PROGRAM=<its tool>
 #       -DCXX=<compiler> -DTOOLCHAIN=<toolchain file> -P host_compiler.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
-include("${CMAKE_CURRENT_LIST_DIR}/cross_machine.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 cross_section(readme)
 if(NOT readme MATCHES "\nWithout such a compiler[^\n]*\n\n```\n([^\n]*)\n```")
     message(FATAL_ERROR "docs/cross-builds.md shows no configure error")

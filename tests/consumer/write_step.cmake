@@ -8,8 +8,7 @@
 set(write "${ROOT}/cmake/write_equates.cmake")
 set(include "${WORK}/include/equates.inc")
 set(lock "${WORK}/build/equates.lock")
-include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
-include("${ROOT}/tests/helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 

@@ -6,7 +6,7 @@
 #       -P build_package_consumer.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/assembler/nasm.cmake")
-include("${ROOT}/tests/consumer/framework_build.cmake")
+include("${ROOT}/tests/helpers.cmake")
 skip_without_nasm()
 
 file(REMOVE_RECURSE "${WORK}")
