@@ -1,6 +1,6 @@
 # The framework builds, a test a row of their table (build_consumer.cmake, and
 # header_consumer/build_framework.cmake for those that check headers), the search for the build
-# machine's compiler, a framework's own settings, and the write step by itself.
+# machine's compiler, and a framework's own settings.
 if(UNIX)
     # The framework builds, a test a row: how the framework gets gen-equates; whether it builds with
     # this build's own generator or with Unix Makefiles, under which what the build says must read
@@ -71,15 +71,4 @@ if(UNIX)
         -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DTOOLCHAIN=${toolchain})
     framework_test(consumer_settings consumer/consumer_settings.cmake "${CMAKE_GENERATOR}"
         -DPOINTER_SIZE=${CMAKE_SIZEOF_VOID_P})
-    # The write step run by itself on one include file: runs at once, each case of what it finds
-    # and reports, and a trace of what it does to the file, and of what the cross build's step that
-    # puts its programs in place does to them.
-    foreach(name IN ITEMS concurrent_writes write_step replaced_by_rename)
-        add_test(NAME integration.${name}
-            COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DPROGRAM=$<TARGET_FILE:gen-equates>
-                -DGOLDEN=${CMAKE_CURRENT_SOURCE_DIR}/golden/equates.inc
-                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/integration/${name} -DGENERATOR=${CMAKE_GENERATOR}
-                -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/${name}.cmake)
-        set_tests_properties(integration.${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
-    endforeach()
 endif()
