@@ -260,6 +260,10 @@ if(TOOLCHAIN AND MODE STREQUAL "subdirectory" AND GENERATOR STREQUAL "Ninja")
     file(READ "${include}" moved_include HEX)
     file(READ "${source}/layouts/records.h" moved_records)
     foreach(state IN ITEMS original moved original moved)
+        # Ninja rewrites its log of the tree, when it has grown, as a build loads it, and builds at
+        # once would each rewrite it and break each other's: one first, with nothing to do, leaves
+        # none of them a log to rewrite.
+        build("a build before three at once" "")
         file(WRITE "${source}/layouts/records.h" "${${state}_records}")
         execute_process(COMMAND sh -c [[
             for build in first second third; do

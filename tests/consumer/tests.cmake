@@ -28,8 +28,6 @@ if(UNIX)
         "headers_cross_package_makefiles     package       make      cross   yes"
         "headers_cross_subdirectory          subdirectory  own       cross   yes"
         "headers_cross_subdirectory_makefiles subdirectory make      cross   yes")
-    set(toolchain ${CMAKE_CURRENT_SOURCE_DIR}/consumer/mingw_without_emulator.cmake)
-    set(cross -DTOOLCHAIN=${toolchain} -DTARGET_CXX=x86_64-w64-mingw32-g++-posix)
     set(tests_above "")
     foreach(row IN LISTS framework_builds)
         separate_arguments(row UNIX_COMMAND "${row}")
