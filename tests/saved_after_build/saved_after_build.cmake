@@ -9,7 +9,7 @@
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=Ninja -DCXX=<compiler>
 #       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P saved_after_build.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
-include("${ROOT}/tests/consumer/cross_machine.cmake")
+include("${ROOT}/tests/helpers.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 set(machine "-DCMAKE_CXX_COMPILER=${CXX}")
