@@ -11,6 +11,7 @@
 
 #include "checker/compare.h"
 #include "checker/declarations.h"
+#include "checker/fix.h"
 #include "checker/read_headers.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct Arguments {
     std::vector<std::string> headers;
     std::string stamp;  // written when the headers agree
     std::string depfile;
+    std::optional<checker::FixRequest> fix;  // --fix <dir> or --fix-dry-run, with the table's --record <name>s
 };
 
 std::optional<Arguments> parseArguments(std::span<char*> args) {
@@ -31,6 +33,12 @@ std::optional<Arguments> parseArguments(std::span<char*> args) {
             (arg == "--stamp"     ? parsed.stamp
              : arg == "--depfile" ? parsed.depfile
                                   : parsed.scope) = args[++i];
+        } else if ((arg == "--fix" || arg == "--record") && i + 1 < args.size()) {
+            parsed.fix = parsed.fix.value_or(checker::FixRequest{});
+            (arg == "--fix" ? parsed.fix->into : parsed.fix->tableRecords.emplace_back()) = args[++i];
+        } else if (arg == "--fix-dry-run") {
+            parsed.fix = parsed.fix.value_or(checker::FixRequest{});
+            parsed.fix->dryRun = true;
         } else if (arg.starts_with("-I") || arg.starts_with("-D")) {
             parsed.options.emplace_back(arg);
         } else if (arg.starts_with("-")) {
@@ -148,9 +156,16 @@ int main(int argc, char** argv) {
     if (!arguments) {
         std::fputs(
             "usage: gen-equates-check-headers [-I<dir>]... [-D<name>[=<value>]]... [--namespace <name>] "
-            "[--stamp <file> [--depfile <file>]] <header>...\n",
+            "[--stamp <file> [--depfile <file>]] [--fix <dir> | --fix-dry-run] [--record <name>]... <header>...\n",
             stderr);
         return 2;
+    }
+    if (arguments->fix) {
+        checker::FixRequest request = *arguments->fix;
+        request.headers = arguments->headers;
+        request.options = arguments->options;
+        request.scope = arguments->scope;
+        return checker::fixDeclarations(request, declarationsRoot(argv[0]));
     }
     return check(*arguments, declarationsRoot(argv[0]));
 }
