@@ -29,29 +29,41 @@ std::optional<std::string> contentsOf(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Written beside it and renamed onto it, so that it is never seen half-written; a file that already
-// holds the text keeps its time. False where it cannot be written, and then the file is as it was.
-bool writeWhole(const std::filesystem::path& file, const std::string& text) {
-    if (contentsOf(file) == text) {
-        return true;
-    }
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    std::error_code error;
-    {
+// Each file that changes is first written whole beside itself, then all are renamed into place,
+// so that none is ever seen half-written, and where one cannot be written none changes. A file
+// that already holds its text keeps its time. The file that cannot be written, if any.
+std::optional<std::filesystem::path> writeWhole(
+    const std::vector<std::pair<std::filesystem::path, const std::string*>>& files) {
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> staged;
+    std::optional<std::filesystem::path> failed;
+    for (const auto& [file, text] : files) {
+        if (contentsOf(file) == *text) {
+            continue;
+        }
+        std::filesystem::path temporary = file;
+        temporary += ".tmp";
         std::ofstream out(temporary, std::ios::binary);
-        if (!(out << text) || !out.flush()) {
-            out.close();
-            std::filesystem::remove(temporary, error);
-            return false;
+        if (!out) {
+            failed = file;
+            break;
+        }
+        staged.emplace_back(temporary, file);
+        if (!(out << *text) || !out.flush()) {
+            failed = file;
+            break;
         }
     }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
+    std::error_code error;
+    for (const auto& [temporary, file] : staged) {
+        if (!failed) {
+            std::filesystem::rename(temporary, file, error);
+            failed = error ? std::optional(file) : std::nullopt;
+        }
+        if (failed) {
+            std::filesystem::remove(temporary, error);
+        }
     }
-    return true;
+    return failed;
 }
 
 DeclaredRecord undeclared(const std::string& name) {
@@ -118,13 +130,10 @@ int fixDeclarations(const FixRequest& request, const std::string& root) {
         }
         std::error_code error;
         std::filesystem::create_directories(into, error);
-        for (const auto& [name, text] : {std::pair{"records.h", &rewrite.files.records},
-                                         std::pair{"flag_list.h", &rewrite.files.flags}}) {
-            if (!writeWhole(into / name, *text)) {
-                std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n",
-                             (into / name).generic_string().c_str());
-                return 1;
-            }
+        if (const auto failed = writeWhole({{into / "records.h", &rewrite.files.records},
+                                            {into / "flag_list.h", &rewrite.files.flags}})) {
+            std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", failed->generic_string().c_str());
+            return 1;
         }
         for (const std::string& change : rewrite.changes) {
             std::puts(change.c_str());

@@ -446,6 +446,9 @@ private:
                     return scalar;
                 }
                 std::string named = spelling(declaration);
+                if (named.empty() || named.find_first_of("( ") != std::string::npos) {
+                    named = typedefName;  // typedef enum { ... } Name;
+                }
                 for (CXCursor parent = clang_getCursorSemanticParent(declaration); isClassOrStruct(parent);
                      parent = clang_getCursorSemanticParent(parent)) {
                     named = spelling(parent) + "::" + named;
@@ -456,7 +459,7 @@ private:
                 std::string name = spelling(clang_getTypeDeclaration(type));
                 if (const Definition* definition = definitionOf(type)) {
                     name = definition->declared->name;
-                } else if (name.empty() || name.find_first_of("(<") != std::string::npos) {
+                } else if (name.empty() || name.find_first_of("(< ") != std::string::npos) {
                     name = typedefName;  // typedef struct { ... } Name;
                 }
                 return {name, name, name, false, 1};

@@ -548,9 +548,11 @@ private:
             forwarded_.insert(name);
         }
         std::size_t at = 0;
-        const std::regex declaration("(^|\n)struct\\s+\\w+\\s*;[^\n]*\n");
+        const std::regex declaration("struct\\s+\\w+\\s*;[^\n]*\n");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration); it != std::sregex_iterator(); ++it) {
-            at = static_cast<std::size_t>(it->position(0) + it->length(0));
+            if (it->position(0) == 0 || text[static_cast<std::size_t>(it->position(0)) - 1] == '\n') {
+                at = static_cast<std::size_t>(it->position(0) + it->length(0));
+            }
         }
         if (at == 0) {
             at = addedAt;

@@ -3,13 +3,14 @@
 # the fix prints a line for each record and flag it changes and writes layouts/ byte for byte as a
 # developer would hand-write it (HAND); the next build passes the check and writes the include file;
 # a second fix changes nothing, and after it nothing is rebuilt. With REFUSES, the fix must fail with
-# the check's own lines and leave layouts/ untouched, bytes and times. With EMPTY, records.h is first
+# the check's own lines and leave layouts/ untouched, bytes and times; so must it with WRITE_FAILS,
+# where flag_list.h cannot be written. With EMPTY, records.h is first
 # emptied of the records the table's rows use, and those that need them; the fix declares them all
 # again, and the include file must be the golden one. TABLE_FROM -> TABLE_TO changes the table.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<generator> -DCXX=<compiler> [-DSET=c_style]
 #       [-DIN=<header> -DFROM=<text> -DTO=<text> [-DALSO_IN=... -DALSO_FROM=... -DALSO_TO=...]]
 #       [-DTABLE_FROM=<text> -DTABLE_TO=<text>] [-DHAND=<file;from;to;...>] [-DSAYS=<lines>]
-#       [-DREFUSES=ON] [-DEMPTY=ON] -P fix_case.cmake
+#       [-DREFUSES=ON] [-DWRITE_FAILS=ON] [-DEMPTY=ON] -P fix_case.cmake
 # In SAYS, <layouts> stands for the copy's layouts/ and <include> for the framework's headers.
 cmake_minimum_required(VERSION 3.25)
 include("${ROOT}/tests/helpers.cmake")
@@ -39,9 +40,9 @@ gen_equates_include(framework_equates \${CMAKE_CURRENT_BINARY_DIR}/equates.inc)
 
 if(EMPTY)
     file(READ "${layouts}/records.h" text)
-    foreach(name IN ITEMS TPoint TRect TView TFrame TGroup TEditor TScroller TTextDevice TTerminal MouseEventType
-            TDrawBuffer)
-        string(REGEX REPLACE "\n(//[^\n]*\n)*struct ${name} {\n(    [^\n]*\n)*};\n(static_assert[^\n]*\n)?" "\n"
+    set(emptied TPoint TRect TView TFrame TGroup TEditor TScroller TTextDevice TTerminal MouseEventType TDrawBuffer)
+    foreach(name IN LISTS emptied)
+        string(REGEX REPLACE "\n(//[^\n]*\n)*struct ${name} {\n((    [^\n]*)?\n)*};\n(static_assert[^\n]*\n)?" "\n"
             text "${text}")
     endforeach()
     file(WRITE "${layouts}/records.h" "${text}")
@@ -53,6 +54,8 @@ endif()
 file(COPY "${layouts}/" DESTINATION "${WORK}/hand")
 while(HAND)
     list(POP_FRONT HAND file from to)
+    string(REPLACE "<semicolon>" ";" from "${from}")
+    string(REPLACE "<semicolon>" ";" to "${to}")
     change_file("${WORK}/hand/${file}" "${from}" "${to}")
 endwhile()
 if(IN)
@@ -64,7 +67,7 @@ endif()
 
 # snapshot(<variable>): the bytes and times of the declarations, and whatever else layouts/ holds.
 function(snapshot variable)
-    file(GLOB files "${layouts}/*")
+    file(GLOB files LIST_DIRECTORIES false "${layouts}/*")
     set(state "")
     foreach(file IN LISTS files)
         file(SHA256 "${file}" hash)
@@ -74,7 +77,7 @@ function(snapshot variable)
     set(${variable} "${state}" PARENT_SCOPE)
 endfunction()
 # says(<what> <output>): <output> holds each line of SAYS whole, and no other line that names a
-# line of the declarations.
+# line of the declarations or an error.
 function(says what output)
     string(REPLACE "<layouts>" "${layouts}" expected "${SAYS}")
     string(REPLACE "<include>" "${project}/include" expected "${expected}")
@@ -89,7 +92,7 @@ function(says what output)
         endif()
     endforeach()
     string(REPLACE ";" "${semicolon}" output "${output}")
-    string(REGEX MATCHALL "(^|\n)[^\n]*(records|flag_list)\\.h:[0-9]+[^\n]*" cited "${output}")
+    string(REGEX MATCHALL "(^|\n)(gen-equates-check-headers: |[^\n]*((records|flag_list)\\.h:[0-9]+|: error: ))[^\n]*" cited "${output}")
     list(LENGTH cited count)
     list(LENGTH expected wanted)
     if(NOT count EQUAL wanted)
@@ -105,7 +108,11 @@ endfunction()
 
 run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}")
 
-if(REFUSES)
+if(WRITE_FAILS)
+    # A file that cannot be written beside flag_list.h: records.h, which can, must not change either.
+    file(MAKE_DIRECTORY "${layouts}/flag_list.h.tmp")
+endif()
+if(REFUSES OR WRITE_FAILS)
     snapshot(before)
     build("the fix" --target framework_headers-fix)
     says("refused" "${output}")
@@ -136,8 +143,14 @@ if(IN OR EMPTY OR DEFINED TABLE_FROM)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "the fix failed:\n${output}")
     endif()
-    says("the fix" "${output}")
-    if(NOT EMPTY)
+    if(EMPTY)
+        foreach(name IN LISTS emptied)
+            if(NOT output MATCHES "records\\.h:[0-9]+: ${name}: declared from the headers, [0-9]+ bytes\n")
+                message(FATAL_ERROR "the fix did not say it declared ${name}:\n${output}")
+            endif()
+        endforeach()
+    else()
+        says("the fix" "${output}")
         foreach(file IN ITEMS records.h flag_list.h)
             file(READ "${layouts}/${file}" fixed)
             file(READ "${WORK}/hand/${file}" hand)
