@@ -70,6 +70,37 @@ DeclaredRecord undeclared(const std::string& name) {
     return {name.c_str(), nullptr, {}, {}, 0, false, false, 0};
 }
 
+// The declarations rewritten from the headers, read again with each record that the rewrite
+// finds it must declare anew too (a base or a held record of one that records.h lacks); none where
+// the front end cannot read the headers, which it says.
+std::optional<Rewrite> rewriteFromHeaders(const FixRequest& request, const Declarations& compiled,
+                                          const LayoutFiles& files, const std::filesystem::path& into) {
+    std::deque<std::string> names;  // of the records declared anew, which `all` points to
+    std::vector<DeclaredRecord> all(compiled.records.begin(), compiled.records.end());
+    std::vector<std::string> wanted = request.tableRecords;
+    for (;;) {
+        for (const std::string& name : wanted) {
+            if (compiled.named(name) == nullptr && std::ranges::find(names, name) == names.end()) {
+                all.push_back(undeclared(names.emplace_back(name)));
+            }
+        }
+        const Declarations compared{std::span(all).first(compiled.records.size()), compiled.flags,
+                                    compiled.recordsFile, compiled.flagsFile};
+        const Declarations declared{all, compiled.flags, (into / "records.h").generic_string(),
+                                    (into / "flag_list.h").generic_string()};
+        const Reading reading = readHeaders(request.headers, request.options, request.scope, declared);
+        if (reading.failure) {
+            std::fprintf(stderr, "%s\n", reading.failure->c_str());
+            return std::nullopt;
+        }
+        Rewrite rewrite = rewriteDeclarations(reading.headers, compared, declared, files);
+        if (rewrite.wanted.empty()) {
+            return rewrite;
+        }
+        wanted = std::move(rewrite.wanted);
+    }
+}
+
 }  // namespace
 
 int fixDeclarations(const FixRequest& request, const std::string& root) {
@@ -90,56 +121,33 @@ int fixDeclarations(const FixRequest& request, const std::string& root) {
                      (records ? compiled.flagsFile : compiled.recordsFile).c_str());
         return 1;
     }
-    const LayoutFiles files{*records, *flags};
     const std::filesystem::path into(request.into.empty() ? root + "/layouts" : request.into);
-
-    // The records to declare anew, and every one the headers are read for.
-    std::deque<std::string> names;
-    std::vector<DeclaredRecord> all(compiled.records.begin(), compiled.records.end());
-    for (const std::string& name : request.tableRecords) {
-        if (compiled.named(name) == nullptr && std::ranges::find(names, name) == names.end()) {
-            all.push_back(undeclared(names.emplace_back(name)));
-        }
+    const std::optional<Rewrite> rewrite = rewriteFromHeaders(request, compiled, {*records, *flags}, into);
+    if (!rewrite) {
+        return 1;
     }
-    for (;;) {
-        const Declarations compared{std::span(all).first(compiled.records.size()), compiled.flags,
-                                    compiled.recordsFile, compiled.flagsFile};
-        const Declarations declared{all, compiled.flags, (into / "records.h").generic_string(),
-                                    (into / "flag_list.h").generic_string()};
-        const Reading reading = readHeaders(request.headers, request.options, request.scope, declared);
-        if (reading.failure) {
-            std::fprintf(stderr, "%s\n", reading.failure->c_str());
-            return 1;
-        }
-        const Rewrite rewrite = rewriteDeclarations(reading.headers, compared, declared, files);
-        if (!rewrite.wanted.empty()) {  // a base or a held record that records.h lacks too
-            for (const std::string& name : rewrite.wanted) {
-                all.push_back(undeclared(names.emplace_back(name)));
-            }
-            continue;
-        }
-        for (const std::string& refusal : rewrite.refusals) {
-            std::fprintf(stderr, "%s\n", refusal.c_str());
-        }
-        if (!rewrite.refusals.empty() || request.dryRun) {
-            return rewrite.refusals.empty() ? 0 : 1;
-        }
-        if (rewrite.changes.empty()) {
-            std::puts("gen-equates-check-headers: the declarations agree with the headers; nothing changed");
-            return 0;
-        }
-        std::error_code error;
-        std::filesystem::create_directories(into, error);
-        if (const auto failed = writeWhole({{into / "records.h", &rewrite.files.records},
-                                            {into / "flag_list.h", &rewrite.files.flags}})) {
-            std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", failed->generic_string().c_str());
-            return 1;
-        }
-        for (const std::string& change : rewrite.changes) {
-            std::puts(change.c_str());
-        }
+    for (const std::string& refusal : rewrite->refusals) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+    }
+    if (!rewrite->refusals.empty() || request.dryRun) {
+        return rewrite->refusals.empty() ? 0 : 1;
+    }
+    if (rewrite->changes.empty()) {
+        std::puts("gen-equates-check-headers: the declarations agree with the headers; nothing changed");
         return 0;
     }
+    std::error_code error;
+    std::filesystem::create_directories(into, error);
+    if (const auto failed = writeWhole(
+            {{into / "records.h", &rewrite->files.records}, {into / "flag_list.h", &rewrite->files.flags}})) {
+        std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n",
+                     failed->generic_string().c_str());
+        return 1;
+    }
+    for (const std::string& change : rewrite->changes) {
+        std::puts(change.c_str());
+    }
+    return 0;
 }
 
 }  // namespace checker

@@ -8,10 +8,10 @@ namespace checker {
 
 struct FixRequest {
     std::vector<std::string> headers;
-    std::vector<std::string> options;  // for the front end: -I and -D
-    std::string scope;                 // the framework's namespace, "" for the global one
-    std::string into;                  // the directory that records.h and flag_list.h are written to
-    bool dryRun = false;               // only whether the fix could write them
+    std::vector<std::string> options;       // for the front end: -I and -D
+    std::string scope;                      // the framework's namespace, "" for the global one
+    std::string into;                       // the directory that records.h and flag_list.h are written to
+    bool dryRun = false;                    // only whether the fix could write them
     std::vector<std::string> tableRecords;  // the records that the equate table's rows name
 };
 

@@ -18,7 +18,7 @@ struct LayoutType {
     std::string named = {};
     std::string plain = {};
     std::string record = {};  // the record it holds or points to, if any
-    bool pointsTo = false;  // to that record, rather than holding it
+    bool pointsTo = false;    // to that record, rather than holding it
     std::uint32_t count = 1;  // of that record, held in arrays
 };
 

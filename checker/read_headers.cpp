@@ -160,11 +160,20 @@ struct ScalarName {
     const char* name;
 };
 constexpr ScalarName scalarNames[] = {
-    {CXType_Char_S, "char"},   {CXType_Char_U, "char"},          {CXType_SChar, "signed char"},
-    {CXType_UChar, "uchar"},   {CXType_Short, "short"},          {CXType_UShort, "ushort"},
-    {CXType_Int, "int"},       {CXType_UInt, "unsigned"},        {CXType_Long, "long"},
-    {CXType_ULong, "unsigned long"}, {CXType_Float, "float"},    {CXType_Double, "double"},
-    {CXType_LongDouble, "long double"}, {CXType_Void, "void"},
+    {CXType_Char_S, "char"},
+    {CXType_Char_U, "char"},
+    {CXType_SChar, "signed char"},
+    {CXType_UChar, "uchar"},
+    {CXType_Short, "short"},
+    {CXType_UShort, "ushort"},
+    {CXType_Int, "int"},
+    {CXType_UInt, "unsigned"},
+    {CXType_Long, "long"},
+    {CXType_ULong, "unsigned long"},
+    {CXType_Float, "float"},
+    {CXType_Double, "double"},
+    {CXType_LongDouble, "long double"},
+    {CXType_Void, "void"},
 };
 
 // The rule's width of every enumeration of records.h, whatever the header fixes as its type.
@@ -402,10 +411,43 @@ private:
         }
     }
 
+    // An enumeration named through the records that declare it, or, where the header fixes its
+    // type to another width than the rule's, as that type.
+    // NOLINTNEXTLINE(misc-no-recursion): through layoutTypeOf, for its integer type
+    [[nodiscard]] LayoutType enumerationType(CXType type, const std::string& typedefName) const {
+        const CXCursor declaration = clang_getTypeDeclaration(type);
+        LayoutType scalar = layoutTypeOf(clang_getEnumDeclIntegerType(declaration), clang_getNullCursor());
+        Member underlying;
+        setWidth(underlying, clang_getEnumDeclIntegerType(declaration));
+        if (underlying.width != enumerationWidth) {  // as records.h would name it, it would not be so wide
+            return scalar;
+        }
+        std::string named = spelling(declaration);
+        if (named.empty() || named.find_first_of("( ") != std::string::npos) {
+            named = typedefName;  // typedef enum { ... } Name;
+        }
+        for (CXCursor parent = clang_getCursorSemanticParent(declaration); isClassOrStruct(parent);
+             parent = clang_getCursorSemanticParent(parent)) {
+            named.insert(0, spelling(parent) + "::");
+        }
+        return {named, scalar.plain};
+    }
+    // A record by its name in records.h, else its own, or that of the typedef that names it.
+    [[nodiscard]] LayoutType recordType(CXType type, const std::string& typedefName) const {
+        std::string name = spelling(clang_getTypeDeclaration(type));
+        if (const Definition* definition = definitionOf(type)) {
+            name = definition->declared->name;
+        } else if (name.empty() || name.find_first_of("(< ") != std::string::npos) {
+            name = typedefName;  // typedef struct { ... } Name;
+        }
+        return {name, name, name, false, 1};
+    }
+
     // A type as records.h would name it: the framework's scalars by its names, records by theirs,
     // an enumeration through the records that declare it, and a field's own array bound by its name.
     // NOLINTNEXTLINE(misc-no-recursion): one level per pointer, array dimension and typedef
-    [[nodiscard]] LayoutType layoutTypeOf(CXType type, CXCursor field, const std::string& typedefName = "") const {
+    [[nodiscard]] LayoutType layoutTypeOf(CXType type, CXCursor field,
+                                          const std::string& typedefName = "") const {
         const CXCursor none = clang_getNullCursor();
         switch (type.kind) {
             case CXType_Elaborated:
@@ -414,7 +456,8 @@ private:
                 const CXCursor declaration = clang_getTypeDeclaration(type);
                 const std::string name = spelling(declaration);
                 const CXTypeKind kind = clang_getCanonicalType(type).kind;
-                if ((name == "uchar" && kind == CXType_UChar) || (name == "ushort" && kind == CXType_UShort)) {
+                if ((name == "uchar" && kind == CXType_UChar) ||
+                    (name == "ushort" && kind == CXType_UShort)) {
                     return {name, name};
                 }
                 return layoutTypeOf(clang_getTypedefDeclUnderlyingType(declaration), field, name);
@@ -437,33 +480,10 @@ private:
                 layout.count *= count;
                 return layout;
             }
-            case CXType_Enum: {
-                const CXCursor declaration = clang_getTypeDeclaration(type);
-                const LayoutType scalar = layoutTypeOf(clang_getEnumDeclIntegerType(declaration), none);
-                Member underlying;
-                setWidth(underlying, clang_getEnumDeclIntegerType(declaration));
-                if (underlying.width != enumerationWidth) {  // as records.h would name it, it would not be so wide
-                    return scalar;
-                }
-                std::string named = spelling(declaration);
-                if (named.empty() || named.find_first_of("( ") != std::string::npos) {
-                    named = typedefName;  // typedef enum { ... } Name;
-                }
-                for (CXCursor parent = clang_getCursorSemanticParent(declaration); isClassOrStruct(parent);
-                     parent = clang_getCursorSemanticParent(parent)) {
-                    named = spelling(parent) + "::" + named;
-                }
-                return {named, scalar.plain};
-            }
-            case CXType_Record: {
-                std::string name = spelling(clang_getTypeDeclaration(type));
-                if (const Definition* definition = definitionOf(type)) {
-                    name = definition->declared->name;
-                } else if (name.empty() || name.find_first_of("(< ") != std::string::npos) {
-                    name = typedefName;  // typedef struct { ... } Name;
-                }
-                return {name, name, name, false, 1};
-            }
+            case CXType_Enum:
+                return enumerationType(type, typedefName);
+            case CXType_Record:
+                return recordType(type, typedefName);
             default:
                 break;
         }
@@ -480,7 +500,8 @@ private:
 
     // A data member, by the target's layout rules.
     [[nodiscard]] Member readField(CXCursor field, CXType type) const {
-        Member member{spelling(field), spelling(type), {}, nullptr, false, placeOf(field), layoutTypeOf(type, field)};
+        Member member{spelling(field), spelling(type),           {}, nullptr, false,
+                      placeOf(field),  layoutTypeOf(type, field)};
         if (clang_Cursor_isBitField(field) != 0) {
             member.type = "a bit-field of " + member.type;
         } else if (isNear(field)) {

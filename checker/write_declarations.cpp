@@ -61,15 +61,15 @@ bool samePlace(const Place& one, const Place& other) {
 }
 // Whether a difference of the check is about `name`: its words begin with it, or say it is missing.
 bool isAbout(std::string_view says, std::string_view name) {
-    for (const std::string_view prefix : {"", "the headers define no class or struct ", "the headers define no constant "}) {
-        if (says.starts_with(prefix) && says.substr(prefix.size()).starts_with(name)) {
-            const std::string_view rest = says.substr(prefix.size() + name.size());
-            if (rest.empty() || rest[0] == ' ') {
-                return true;
-            }
+    constexpr std::string_view prefixes[] = {"", "the headers define no class or struct ",
+                                             "the headers define no constant "};
+    return std::ranges::any_of(prefixes, [&](std::string_view prefix) {
+        if (!says.starts_with(prefix) || !says.substr(prefix.size()).starts_with(name)) {
+            return false;
         }
-    }
-    return false;
+        const std::string_view rest = says.substr(prefix.size() + name.size());
+        return rest.empty() || rest[0] == ' ';
+    });
 }
 std::string lastName(const std::string& name) {
     const std::size_t at = name.rfind("::");
@@ -103,9 +103,23 @@ std::optional<std::smatch> search(const std::string& text, const std::string& pa
     return std::nullopt;
 }
 
+// record("Name" as a developer may space it.
+std::string callPattern(const std::string& name) {
+    return R"(\brecord\s*\(\s*")" + name + "\"";
+}
+std::string assertionPattern(const std::string& name) {
+    return R"(static_assert\(sameSize<sizeOf<)" + name + R"(>, ([0-9]+)>, ")" + name +
+           R"( must be ([0-9]+) bytes"\);)";
+}
+std::string assertion(const std::string& name, std::uint32_t size) {
+    const std::string bytes = std::to_string(size);
+    return "static_assert(sameSize<sizeOf<" + name + ">, " + bytes + ">, \"" + name + " must be " + bytes +
+           " bytes\");";
+}
+
 // The span of the call record("Name", ...) in records.h, from `record` to its closing parenthesis.
 std::optional<std::pair<std::size_t, std::size_t>> callOf(const std::string& text, const std::string& name) {
-    const auto match = search(text, "\\brecord\\s*\\(\\s*\"" + name + "\"");
+    const auto match = search(text, callPattern(name));
     if (!match) {
         return std::nullopt;
     }
@@ -133,11 +147,11 @@ std::optional<std::pair<std::size_t, std::size_t>> callOf(const std::string& tex
 
 // Where the definition of struct `name` begins, with the comment lines just above it.
 std::optional<std::size_t> definitionOf(const std::string& text, const std::string& name) {
-    const auto match = search(text, "(^|\n)struct\\s+" + name + "\\s*\\{");
+    const auto match = search(text, "(^|\n)struct\\s+" + name + R"(\s*\{)");
     if (!match) {
         return std::nullopt;
     }
-    std::size_t at = static_cast<std::size_t>(match->position(0) + match->length(1));
+    auto at = static_cast<std::size_t>(match->position(0) + match->length(1));
     while (at > 0) {
         const std::size_t above = lineStart(text, at - 1);
         if (text.compare(above, 2, "//") != 0) {
@@ -159,7 +173,7 @@ public:
         differences_ = compare(headers_, compared_);
         for (const DeclaredRecord& record : declared_.records) {
             if (isNew(record) || differs(record.name)) {
-                model(record);
+                readModel(record);
             }
         }
         if (!wanted_.empty()) {
@@ -182,8 +196,8 @@ private:
         return &record >= declared_.records.data() + compared_.records.size();
     }
     [[nodiscard]] bool differs(std::string_view name) const {
-        return std::ranges::any_of(differences_,
-                                   [&](const Difference& difference) { return isAbout(difference.says, name); });
+        return std::ranges::any_of(
+            differences_, [&](const Difference& difference) { return isAbout(difference.says, name); });
     }
     [[nodiscard]] const HeaderRecord* headerOf(const DeclaredRecord& record) const {
         const auto found = std::ranges::find_if(
@@ -197,12 +211,12 @@ private:
     }
 
     // The record as the headers declare it, and what of it records.h cannot declare.
-    void model(const DeclaredRecord& record) {
+    void readModel(const DeclaredRecord& record) {
         const HeaderRecord* header = headerOf(record);
         if (header == nullptr) {
             if (isNew(record)) {
-                ownRefusals_.push_back("error: the headers define no class or struct " + std::string(record.name) +
-                                       ", which a row of the equate table names");
+                ownRefusals_.push_back("error: the headers define no class or struct " +
+                                       std::string(record.name) + ", which a row of the equate table names");
             } else {
                 cannotWrite_.push_back(compared_.placeOf(record));
             }
@@ -219,7 +233,8 @@ private:
             model.bases.push_back(lastName(base.name));
             want(model.bases.back());
         }
-        if (!header->bases.empty() && !header->virtualFunction.empty() && !header->basesHaveVirtualFunctions) {
+        if (!header->bases.empty() && !header->virtualFunction.empty() &&
+            !header->basesHaveVirtualFunctions) {
             cannotWrite_.push_back(header->virtualPlace);
         }
         for (const Member& member : header->members) {
@@ -231,13 +246,13 @@ private:
             } else if (const bool listed = std::ranges::any_of(
                            record.fields, [&](const tv::Field& field) { return member.name == field.name; });
                        !member.isStatic || listed || isNew(record)) {
-                model.members.push_back(written(record, member));
+                model.members.push_back(writtenOf(record, member));
             }
         }
         models_.push_back(std::move(model));
     }
 
-    Written written(const DeclaredRecord& record, const Member& member) {
+    Written writtenOf(const DeclaredRecord& record, const Member& member) {
         const LayoutType& type = member.layoutType;
         Written out{member.name, member.isStatic, type, member.width.value_or(0), {}, {}, {}};
         if (!member.isStatic && !type.record.empty() && !type.pointsTo) {
@@ -259,7 +274,7 @@ private:
         }
         // Its line is kept where the check finds nothing to say of it, and a pointer points to the same.
         const std::string line = lineAt(files_.records, field->line);
-        const auto old = search(line, "ember<(.*)>\\(\"" + member.name + "\"\\)");
+        const auto old = search(line, R"(ember<(.*)>\(")" + member.name + R"("\))");
         const bool agrees =
             member.isStatic ||
             (member.width == field->width &&
@@ -284,7 +299,8 @@ private:
             if (std::ranges::none_of(differences_, [&](const Difference& difference) {
                     return samePlace(place, difference.place);
                 })) {
-                lines.push_back(cited(place) + ": error: no layout rule covers what the header declares here");
+                lines.push_back(cited(place) +
+                                ": error: no layout rule covers what the header declares here");
             }
         }
         lines.insert(lines.end(), ownRefusals_.begin(), ownRefusals_.end());
@@ -306,13 +322,13 @@ private:
         if (scalars.contains(word) || declared_.named(word) != nullptr || forwarded_.contains(word)) {
             return true;
         }
-        return search(files_.records, "\\b(enum|struct|using)\\s+" + word + "\\b").has_value() ||
-               search(files_.records, "\\bconstexpr\\b[^;=]*\\b" + word + "\\s*=").has_value();
+        return search(files_.records, R"(\b(enum|struct|using)\s+)" + word + R"(\b)").has_value() ||
+               search(files_.records, R"(\bconstexpr\b[^;=]*\b)" + word + R"(\s*=)").has_value();
     }
     [[nodiscard]] std::string spelled(const LayoutType& type) const {
         static const std::regex word("[A-Za-z_][A-Za-z_0-9]*");  // NOLINT(cert-err58-cpp)
-        for (auto it = std::sregex_iterator(type.named.begin(), type.named.end(), word); it != std::sregex_iterator();
-             ++it) {
+        for (auto it = std::sregex_iterator(type.named.begin(), type.named.end(), word);
+             it != std::sregex_iterator(); ++it) {
             if (!canName(it->str())) {
                 return type.plain;
             }
@@ -320,37 +336,51 @@ private:
         return type.named;
     }
 
+    // A record's size once the records written are: theirs from the headers, the others' from
+    // records.h, with the new sizes of the records they derive from and hold.
     // NOLINTNEXTLINE(misc-no-recursion): one level per base and held record
     std::uint32_t sizeOf(const std::string& name) {
         if (const auto known = sizes_.find(name); known != sizes_.end()) {
             return known->second;
         }
-        std::uint32_t size = 0;
-        if (const Model* model = modelOf(name)) {
-            for (const std::string& base : model->bases) {
-                size += sizeOf(base);
+        const Model* model = modelOf(name);
+        const DeclaredRecord* record = compared_.named(name);
+        const std::uint32_t size = model != nullptr    ? sizeOfWritten(*model)
+                                   : record != nullptr ? sizeOfDeclared(*record)
+                                                       : 0;
+        sizes_[name] = size;
+        return size;
+    }
+    // Loops rather than std::accumulate, whose lambdas would each be one more step of the recursion.
+    // NOLINTNEXTLINE(misc-no-recursion): one level per base and held record
+    std::uint32_t sizeOfWritten(const Model& model) {
+        std::uint32_t size = model.virtualFunctions ? tv::vtablePointerWidth : 0;
+        for (const std::string& base : model.bases) {
+            size += sizeOf(base);  // cppcheck-suppress useStlAlgorithm
+        }
+        for (const Written& member : model.members) {
+            if (!member.isStatic) {
+                // cppcheck-suppress useStlAlgorithm
+                size += member.holds.empty() ? member.width : member.type.count * sizeOf(member.holds);
             }
-            size += model->virtualFunctions ? tv::vtablePointerWidth : 0;
-            for (const Written& member : model->members) {
-                if (!member.isStatic) {
-                    size += member.holds.empty() ? member.width : member.type.count * sizeOf(member.holds);
-                }
-            }
-        } else if (const DeclaredRecord* record = compared_.named(name)) {
-            for (const tv::BasePart& base : record->bases) {
-                size += sizeOf(compared_.nameOf(base.record));
-            }
-            size += record->bases.empty() && record->hasVirtualFunctions ? tv::vtablePointerWidth : 0;
-            for (const tv::Field& field : record->fields) {
-                if (field.isStatic) {
-                    continue;
-                }
-                const DeclaredRecord* held = field.isRecord ? compared_.named(compared_.nameOf(field.record)) : nullptr;
+        }
+        return size;
+    }
+    // NOLINTNEXTLINE(misc-no-recursion): one level per base and held record
+    std::uint32_t sizeOfDeclared(const DeclaredRecord& record) {
+        std::uint32_t size = record.bases.empty() && record.hasVirtualFunctions ? tv::vtablePointerWidth : 0;
+        for (const tv::BasePart& base : record.bases) {
+            size += sizeOf(compared_.nameOf(base.record));  // cppcheck-suppress useStlAlgorithm
+        }
+        // A held record's count is its member's width over the record's old size.
+        for (const tv::Field& field : record.fields) {
+            const DeclaredRecord* held =
+                field.isRecord ? compared_.named(compared_.nameOf(field.record)) : nullptr;
+            if (!field.isStatic) {
                 size += held == nullptr || held->size == 0 ? field.width
                                                            : field.width / held->size * sizeOf(held->name);
             }
         }
-        sizes_[name] = size;
         return size;
     }
 
@@ -369,9 +399,10 @@ private:
         }
         call += ", {\n";
         for (const Written& member : model.members) {
-            call += !member.keptLine.empty() ? member.keptLine
-                                             : indent + "    " + (member.isStatic ? "staticMember<" : "member<") +
-                                                   spelled(member.type) + ">(\"" + member.name + "\"),";
+            call += !member.keptLine.empty()
+                        ? member.keptLine
+                        : indent + "    " + (member.isStatic ? "staticMember<" : "member<") +
+                              spelled(member.type) + ">(\"" + member.name + "\"),";
             call += "\n";
         }
         return call + indent + "})";
@@ -404,48 +435,64 @@ private:
         return linedUp;
     }
 
-    // What changed in a record, in words, and the line of its call that shows the first change.
-    [[nodiscard]] std::pair<std::string, std::size_t> changeOf(const Model& model) const {
+    // What changed in a record's head, in words.
+    [[nodiscard]] std::vector<std::string> headChanges(const Model& model) const {
         const DeclaredRecord& record = *model.declared;
         std::vector<std::string> words;
         std::vector<std::string> oldBases;
         std::ranges::transform(record.bases, std::back_inserter(oldBases),
                                [&](const tv::BasePart& base) { return compared_.nameOf(base.record); });
         if (oldBases != model.bases) {
-            words.push_back("bases " + (oldBases.empty() ? std::string("none") : joined(oldBases)) + " -> " +
-                            (model.bases.empty() ? std::string("none") : joined(model.bases)));
+            std::string said = "bases ";
+            said += oldBases.empty() ? std::string("none") : joined(oldBases);
+            said += " -> ";
+            said += model.bases.empty() ? std::string("none") : joined(model.bases);
+            words.push_back(said);
         }
-        if (record.bases.empty() && model.bases.empty() && record.hasVirtualFunctions != model.virtualFunctions) {
-            words.emplace_back(model.virtualFunctions ? "virtualFunctions added" : "virtualFunctions removed");
+        if (record.bases.empty() && model.bases.empty() &&
+            record.hasVirtualFunctions != model.virtualFunctions) {
+            words.emplace_back(model.virtualFunctions ? "virtualFunctions added"
+                                                      : "virtualFunctions removed");
         }
+        return words;
+    }
+    // What changed in one member that both declare, or "".
+    [[nodiscard]] std::string memberChange(const Written& member, const tv::Field& field,
+                                           bool linedUp) const {
+        if (field.isStatic != member.isStatic) {
+            return member.name + (member.isStatic ? " made static" : " made a data member");
+        }
+        if (member.keptLine.empty()) {
+            const std::string line = lineAt(files_.records, field.line);
+            const auto old = search(line, R"(ember<(.*)>\(")");
+            return member.name + " " + (old ? (*old)[1].str() : std::string("?")) + " -> " +
+                   spelled(member.type);
+        }
+        return linedUp ? "" : member.name + " moved";
+    }
+    // What changed in a record, in words, and the line of its call that shows the first change.
+    [[nodiscard]] std::pair<std::string, std::size_t> changeOf(const Model& model) const {
+        const DeclaredRecord& record = *model.declared;
+        std::vector<std::string> words = headChanges(model);
         std::size_t first = words.empty() ? std::string::npos : 0;
         const std::vector<bool> linedUp = inOrder(record, model);
         for (std::size_t i = 0; i < model.members.size(); ++i) {
             const Written& member = model.members[i];
             const auto field = std::ranges::find_if(
                 record.fields, [&](const tv::Field& candidate) { return member.name == candidate.name; });
-            const bool inPlace = i < record.fields.size() && member.name == record.fields[i].name;
-            std::string said;
-            if (field == record.fields.end()) {
-                said = member.name + " added";
-            } else if (field->isStatic != member.isStatic) {
-                said = member.name + (member.isStatic ? " made static" : " made a data member");
-            } else if (member.keptLine.empty()) {
-                const std::string line = lineAt(files_.records, field->line);
-                const auto old = search(line, "ember<(.*)>\\(\"");
-                said = member.name + " " + (old ? (*old)[1].str() : std::string("?")) + " -> " + spelled(member.type);
-            } else if (!linedUp[i]) {
-                said = member.name + " moved";
-            }
+            const std::string said = field == record.fields.end() ? member.name + " added"
+                                                                  : memberChange(member, *field, linedUp[i]);
             if (!said.empty()) {
                 words.push_back(said);
             }
+            const bool inPlace = i < record.fields.size() && member.name == record.fields[i].name;
             if ((!said.empty() || !inPlace) && first == std::string::npos) {
                 first = i + 1;
             }
         }
         for (const tv::Field& field : record.fields) {
-            if (std::ranges::none_of(model.members, [&](const Written& member) { return member.name == field.name; })) {
+            if (std::ranges::none_of(model.members,
+                                     [&](const Written& member) { return member.name == field.name; })) {
                 words.push_back(std::string(field.name) + " removed");
                 first = std::min(first, model.members.size() + 1);
             }
@@ -455,10 +502,8 @@ private:
 
     [[nodiscard]] std::string newRecordText(const Model& model) {
         const std::string name = model.declared->name;
-        const std::string size = std::to_string(sizeOf(name));
         return "struct " + name + " {\n    static constexpr auto layout = " + callText(model, "    ") +
-               ";\n};\nstatic_assert(sameSize<sizeOf<" + name + ">, " + size + ">, \"" + name + " must be " + size +
-               " bytes\");\n\n";
+               ";\n};\n" + assertion(name, sizeOf(name)) + "\n\n";
     }
 
     // The records to declare anew, each after the records it derives from and holds.
@@ -492,11 +537,12 @@ private:
                 continue;
             }
             bool needs = std::ranges::any_of(model.bases, [&](const std::string& base) {
-                return std::ranges::any_of(added, [&](const Model* add) { return base == add->declared->name; });
+                return std::ranges::any_of(added,
+                                           [&](const Model* add) { return base == add->declared->name; });
             });
             needs = needs || std::ranges::any_of(model.members, [&](const Written& member) {
-                        return std::ranges::any_of(added,
-                                                   [&](const Model* add) { return member.holds == add->declared->name; });
+                        return std::ranges::any_of(
+                            added, [&](const Model* add) { return member.holds == add->declared->name; });
                     });
             if (const auto start = definitionOf(text, model.declared->name); needs && start) {
                 at = std::min(at, *start);
@@ -513,51 +559,58 @@ private:
         return text.size();
     }
 
-    // Forward declarations of the records that the records written point to, or name as static
-    // members, where records.h declares them only further down or not at all.
-    void forwardDeclarations(const std::vector<const Model*>& added, std::size_t addedAt, std::vector<Edit>& edits) {
+    // Whether a record that a written one points to, or names as a static member, is declared
+    // above it: forward, defined further up, or declared anew before it.
+    [[nodiscard]] bool declaredAbove(const std::string& name, const Model& model,
+                                     const std::vector<const Model*>& added, std::size_t addedAt) const {
         const std::string& text = files_.records;
-        std::vector<std::string> forward;
-        for (const Model& model : models_) {
-            const auto call = callOf(text, model.declared->name);
-            const std::size_t usedAt = isNew(*model.declared) || !call ? addedAt : call->first;
-            for (const Written& member : model.members) {
-                const std::string& name = member.names;
-                if (name.empty() || name == model.declared->name ||
-                    search(text, "(^|\n)struct\\s+" + name + "\\s*;").has_value() ||
-                    std::ranges::find(forward, name) != forward.end()) {
-                    continue;
-                }
-                const auto defined = definitionOf(text, name);
-                const auto addedBefore = std::ranges::find_if(added, [&](const Model* add) { return add->declared->name == name; });
-                const bool before = (defined && *defined < usedAt) ||
-                                    (addedBefore != added.end() && addedAt <= usedAt &&
-                                     (!isNew(*model.declared) ||
-                                      addedBefore < std::ranges::find(added, &model)));
-                if (!before) {
-                    forward.push_back(name);
-                }
-            }
-        }
-        if (forward.empty()) {
-            return;
-        }
-        std::string lines;
-        for (const std::string& name : forward) {
-            lines += "struct " + name + ";\n";
-            forwarded_.insert(name);
-        }
+        const auto call = callOf(text, model.declared->name);
+        const std::size_t usedAt = isNew(*model.declared) || !call ? addedAt : call->first;
+        const auto defined = definitionOf(text, name);
+        const auto addedBefore =
+            std::ranges::find_if(added, [&](const Model* add) { return add->declared->name == name; });
+        return name == model.declared->name ||
+               search(text, "(^|\n)struct\\s+" + name + R"(\s*;)").has_value() ||
+               (defined && *defined < usedAt) ||
+               (addedBefore != added.end() && addedAt <= usedAt &&
+                (!isNew(*model.declared) || addedBefore < std::ranges::find(added, &model)));
+    }
+    // Where forward declarations go: after the last one, else before the first record.
+    [[nodiscard]] std::size_t forwardAt() const {
+        const std::string& text = files_.records;
         std::size_t at = 0;
-        const std::regex declaration("struct\\s+\\w+\\s*;[^\n]*\n");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration); it != std::sregex_iterator(); ++it) {
+        const std::regex declaration(R"(struct\s+\w+\s*;[^\n]*\n)");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration);
+             it != std::sregex_iterator(); ++it) {
             if (it->position(0) == 0 || text[static_cast<std::size_t>(it->position(0)) - 1] == '\n') {
                 at = static_cast<std::size_t>(it->position(0) + it->length(0));
             }
         }
+        return at;
+    }
+    // Forward declarations of the records that the records written point to, or name as static
+    // members, where records.h declares them only further down or not at all.
+    void forwardDeclarations(const std::vector<const Model*>& added, std::size_t addedAt,
+                             std::vector<Edit>& edits) {
+        std::string lines;
+        for (const Model& written : models_) {
+            for (const Written& member : written.members) {
+                if (!member.names.empty() && !forwarded_.contains(member.names) &&
+                    !declaredAbove(member.names, written, added, addedAt)) {
+                    lines += "struct " + member.names + ";\n";
+                    forwarded_.insert(member.names);
+                }
+            }
+        }
+        if (lines.empty()) {
+            return;
+        }
+        std::size_t at = forwardAt();
         if (at == 0) {
             at = addedAt;
-            for (const Model& model : models_) {
-                if (const auto start = definitionOf(text, model.declared->name); start && !isNew(*model.declared)) {
+            for (const Model& written : models_) {
+                if (const auto start = definitionOf(files_.records, written.declared->name);
+                    start && !isNew(*written.declared)) {
                     at = std::min(at, *start);
                 }
             }
@@ -575,78 +628,88 @@ private:
         return out;
     }
 
-    std::string recordsText(std::vector<std::string>& changes) {
+    // What the fix says of a record it changed: its name, in words, and where.
+    struct Said {
+        std::string name;
+        std::string words;
+        std::size_t lineInCall;  // of its call's lines, that of the first change; 0: its size assertion's
+        bool size;
+    };
+
+    // Each record of records.h written again in place, and what is said of it.
+    void rewriteCalls(std::vector<Edit>& edits, std::vector<Said>& said) const {
         const std::string& text = files_.records;
-        std::vector<const Model*> added;
-        for (const Model& model : models_) {
-            if (isNew(*model.declared)) {
-                order(model, added);
-            }
-        }
-        const std::size_t addedAt = newRecordsAt(added);
-        std::vector<Edit> edits;
-        forwardDeclarations(added, addedAt, edits);
-        struct Said {
-            std::string name;
-            std::string words;
-            std::size_t lineInCall;
-            bool size;
-        };
-        std::vector<Said> said;
-        for (const Model& model : models_) {
-            const auto call = callOf(text, model.declared->name);
-            if (isNew(*model.declared) || !call) {
+        for (const Model& written : models_) {
+            const auto call = callOf(text, written.declared->name);
+            if (isNew(*written.declared) || !call) {
                 continue;
             }
             const std::size_t start = lineStart(text, call->first);
             const std::string indent = text.substr(start, text.find_first_not_of(" \t", start) - start);
-            edits.push_back({call->first, call->second - call->first, callText(model, indent)});
-            auto [words, line] = changeOf(model);
-            said.push_back({model.declared->name, words, line, false});
+            edits.push_back({call->first, call->second - call->first, callText(written, indent)});
+            auto [words, line] = changeOf(written);
+            said.push_back({written.declared->name, words, line, false});
         }
-        std::string addedText;
-        for (const Model* model : added) {
-            addedText += newRecordText(*model);
-        }
-        if (!addedText.empty()) {
-            edits.push_back({addedAt, 0, addedText});
-        }
+    }
+
+    // The size assertions of the records whose sizes change, written ones or not.
+    void resize(std::vector<Edit>& edits, std::vector<Said>& said) {
+        const std::string& text = files_.records;
         for (const DeclaredRecord& record : compared_.records) {
             const std::string name = record.name;
             if (record.firstMembersOnly || sizeOf(name) == record.size) {
                 continue;
             }
-            const auto assertion = search(text, "static_assert\\(sameSize<sizeOf<" + name + ">, ([0-9]+)>, \"" + name +
-                                                    " must be ([0-9]+) bytes\"\\);");
-            const std::string size = std::to_string(sizeOf(name));
-            if (assertion) {
-                edits.push_back({static_cast<std::size_t>(assertion->position(0)),
-                                 static_cast<std::size_t>(assertion->length(0)),
-                                 "static_assert(sameSize<sizeOf<" + name + ">, " + size + ">, \"" + name +
-                                     " must be " + size + " bytes\");"});
+            if (const auto found = search(text, assertionPattern(name))) {
+                edits.push_back({static_cast<std::size_t>(found->position(0)),
+                                 static_cast<std::size_t>(found->length(0)), assertion(name, sizeOf(name))});
             }
-            const auto found = std::ranges::find_if(said, [&](const Said& one) { return one.name == name; });
-            const std::string sizes = "size " + std::to_string(record.size) + " -> " + size;
-            if (found != said.end()) {
-                found->words += (found->words.empty() ? "" : "; ") + sizes;
-            } else {
+            std::string sizes = "size ";
+            sizes += std::to_string(record.size) + " -> " + std::to_string(sizeOf(name));
+            const auto saying = std::ranges::find_if(said, [&](const Said& one) { return one.name == name; });
+            if (saying == said.end()) {
                 said.push_back({name, sizes, 0, true});
+            } else {
+                saying->words += saying->words.empty() ? sizes : "; " + sizes;
             }
         }
-        std::string out = apply(text, std::move(edits));
-        for (const Said& one : said) {
-            const auto at = one.size ? search(out, "static_assert\\(sameSize<sizeOf<" + one.name + ">")
-                                     : search(out, "\\brecord\\s*\\(\\s*\"" + one.name + "\"");
-            const std::size_t line = at ? lineNumber(out, static_cast<std::size_t>(at->position(0))) : 0;
-            changes.push_back(declared_.recordsFile + ":" + std::to_string(line + one.lineInCall) + ": " + one.name +
-                              ": " + one.words);
+    }
+
+    std::string recordsText(std::vector<std::string>& changes) {
+        std::vector<const Model*> added;
+        for (const Model& written : models_) {
+            if (isNew(*written.declared)) {
+                order(written, added);
+            }
         }
-        for (const Model* model : added) {
-            const auto at = definitionOf(out, model->declared->name);
-            const std::size_t line = at ? lineNumber(out, out.find("struct " + std::string(model->declared->name), *at)) : 0;
-            changes.push_back(declared_.recordsFile + ":" + std::to_string(line) + ": " + model->declared->name +
-                              ": declared from the headers, " + std::to_string(sizeOf(model->declared->name)) +
-                              " bytes");
+        const std::size_t addedAt = newRecordsAt(added);
+        std::vector<Edit> edits;
+        forwardDeclarations(added, addedAt, edits);
+        std::vector<Said> said;
+        rewriteCalls(edits, said);
+        std::string addedText;
+        for (const Model* written : added) {
+            addedText += newRecordText(*written);
+        }
+        if (!addedText.empty()) {
+            edits.push_back({addedAt, 0, addedText});
+        }
+        resize(edits, said);
+        std::string out = apply(files_.records, std::move(edits));
+        const std::string& file = declared_.recordsFile;
+        for (const Said& one : said) {
+            const auto at = search(out, one.size ? assertionPattern(one.name) : callPattern(one.name));
+            const std::size_t line = at ? lineNumber(out, static_cast<std::size_t>(at->position(0))) : 0;
+            changes.push_back(file + ":" + std::to_string(line + one.lineInCall) + ": " + one.name + ": " +
+                              one.words);
+        }
+        for (const Model* written : added) {
+            const std::string name = written->declared->name;
+            const auto at = definitionOf(out, name);
+            const std::size_t line = at ? lineNumber(out, out.find("struct " + name, *at)) : 0;
+            std::string says = file + ":" + std::to_string(line) + ": ";
+            says += name + ": declared from the headers, " + std::to_string(sizeOf(name)) + " bytes";
+            changes.push_back(says);
         }
         return out;
     }
@@ -691,7 +754,8 @@ private:
                 continue;
             }
             const std::string line = lineAt(text, flag.line);
-            const auto match = search(line, "GEN_EQUATES_FLAG\\(\\s*" + std::string(flag.name) + "\\s*,\\s*(.*[^ ])\\s*\\)");
+            const auto match =
+                search(line, R"(GEN_EQUATES_FLAG\(\s*)" + std::string(flag.name) + R"(\s*,\s*(.*[^ ])\s*\))");
             if (!match) {
                 continue;
             }
@@ -729,8 +793,8 @@ private:
 
 }  // namespace
 
-Rewrite rewriteDeclarations(const Headers& headers, const Declarations& compared, const Declarations& declared,
-                            const LayoutFiles& files) {
+Rewrite rewriteDeclarations(const Headers& headers, const Declarations& compared,
+                            const Declarations& declared, const LayoutFiles& files) {
     return Writer(headers, compared, declared, files).write();
 }
 

@@ -25,7 +25,7 @@ struct Rewrite {
 // `compared` are the declarations the headers were compared with; `declared` holds them and, after
 // them, the records to be declared from the headers (named, with no layout), which the headers were
 // read for too. The files' names are those that the lines of the changes name.
-Rewrite rewriteDeclarations(const Headers& headers, const Declarations& compared, const Declarations& declared,
-                            const LayoutFiles& files);
+Rewrite rewriteDeclarations(const Headers& headers, const Declarations& compared,
+                            const Declarations& declared, const LayoutFiles& files);
 
 }  // namespace checker
