@@ -31,12 +31,14 @@ execute_process(COMMAND "${CHECKER}" --fix "${INTO}" ${arguments} RESULT_VARIABL
 if(NOT status STREQUAL "0")
     message(FATAL_ERROR " ${NAME}-fix: the declarations are left as they were")
 endif()
-if(KEPT AND EXISTS "${INTO}/records.h")
-    if(KEPT STREQUAL "installed")
-        set(where "of the gen-equates source that it was installed from, then build and install it again")
-    else()
-        set(where "of the gen-equates repository that ${ROOT} is fetched from, then fetch it again")
-    endif()
-    message(NOTICE "${NAME}-fix: gen-equates is ${KEPT}, so its declarations are written into ${INTO}, not "
-        "${ROOT}: copy records.h and flag_list.h from there into layouts/ ${where}")
+# Where the declarations are not the user's to rewrite, they are written aside, and the fix says
+# how to bring them into gen-equates' own tree.
+if(KEPT STREQUAL "installed" AND EXISTS "${INTO}/records.h")
+    message(NOTICE "${NAME}-fix: gen-equates is installed, so its declarations are written into ${INTO} and "
+        "not into the installed package: copy records.h and flag_list.h from there into layouts/ of the "
+        "gen-equates source it was installed from, then build and install it again")
+elseif(KEPT STREQUAL "fetched" AND EXISTS "${INTO}/records.h")
+    message(NOTICE "${NAME}-fix: gen-equates is fetched into ${ROOT}, which the next fetch writes again, so its "
+        "declarations are written into ${INTO}: copy records.h and flag_list.h from there into layouts/ of "
+        "the repository it is fetched from, then fetch it again")
 endif()

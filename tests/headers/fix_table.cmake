@@ -32,6 +32,12 @@ header_fix(member_widened IN include/views.h FROM "uchar lockFlag;" TO "ushort l
     HAND records.h [[member<uchar>("lockFlag")]] [[member<ushort>("lockFlag")]]
         records.h [[sizeOf<TGroup>, 55>, "TGroup must be 55 bytes"]] [[sizeOf<TGroup>, 56>, "TGroup must be 56 bytes"]]
     SAYS "<layouts>/records.h:77: TGroup: lockFlag uchar -> ushort; size 55 -> 56")
+# The lines of the members that agree are kept as records.h has them: the second header set
+# declares endState uint and phase through the enumeration's own name.
+header_fix(member_widened_c_style SET c_style IN include/tv/views.h FROM "uchar lockFlag;" TO "ushort lockFlag;"
+    HAND records.h [[member<uchar>("lockFlag")]] [[member<ushort>("lockFlag")]]
+        records.h [[sizeOf<TGroup>, 55>, "TGroup must be 55 bytes"]] [[sizeOf<TGroup>, 56>, "TGroup must be 56 bytes"]]
+    SAYS "<layouts>/records.h:77: TGroup: lockFlag uchar -> ushort; size 55 -> 56")
 # A member added before the end grows the records derived from its record too.
 header_fix(member_added IN include/views.h FROM "ushort options;" TO "ushort options;\n    ushort helpCtx;"
     HAND records.h [[member<ushort>("options"),]] "member<ushort>(\"options\"),\n        member<ushort>(\"helpCtx\"),"
@@ -158,3 +164,11 @@ header_fix(header_that_does_not_parse REFUSES IN include/views.h FROM "TPoint or
 header_fix(file_that_cannot_be_written WRITE_FAILS IN include/views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x1000"
     ALSO_IN include/views.h ALSO_FROM "uchar lockFlag;" ALSO_TO "ushort lockFlag;"
     SAYS "gen-equates-check-headers: cannot write <layouts>/flag_list.h")
+
+# Where the declarations are not the user's to rewrite: written into the build directory instead.
+foreach(mode IN ITEMS package fetched)
+    add_test(NAME header_fix.into_the_build_directory_${mode}
+        COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DROOT=${PROJECT_SOURCE_DIR} -DBUILD=${PROJECT_BINARY_DIR}
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/header_fix/into_the_build_directory_${mode}
+            -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_SOURCE_DIR}/headers/fix_elsewhere.cmake)
+endforeach()
