@@ -80,6 +80,6 @@ run_cost() {
 printf '%-44s %10s %10s %9s\n' "headers" "median" "stddev" "memory"
 run_cost "test framework (7 headers)" tests/headers -Istreams -Dfar= -Dhuge= views.h editors.h textview.h drivers.h
 run_cost "second test framework (8 headers)" tests/headers_c_style -Iinclude -Dfar= -Dhuge= -Dnear= \
-    include/tvision.h include/tv/edit.h include/tv/terminal.h
+    include/framework.h include/fw/edit.h include/fw/terminal.h
 run_cost "synthetic ($((headers + 7)) headers, $((headers * classes + 13)) classes)" "$work/synthetic" \
     -Istreams -Dfar= -Dhuge= views.h editors.h textview.h drivers.h widgets.h

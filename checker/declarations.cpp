@@ -44,8 +44,8 @@ Place Declarations::placeOf(const DeclaredFlag& flag) const {
     return {flagsFile, flag.line, 1};
 }
 
-Declarations frameworkDeclarations(const std::string& root) {
-    return {records, flags, root + "/layouts/records.h", root + "/layouts/flag_list.h"};
+Declarations frameworkDeclarations(const std::string& layouts) {
+    return {records, flags, layouts + "/records.h", layouts + "/flag_list.h"};
 }
 
 }  // namespace checker

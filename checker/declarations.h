@@ -66,7 +66,7 @@ struct Declarations {
     [[nodiscard]] Place placeOf(const DeclaredFlag& flag) const;
 };
 
-// The declarations gen-equates is built from, cited in the copy of layouts/ in the directory given.
-Declarations frameworkDeclarations(const std::string& root);
+// The declarations gen-equates is built from, cited in the copy of layouts/ given.
+Declarations frameworkDeclarations(const std::string& layouts);
 
 }  // namespace checker

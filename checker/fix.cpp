@@ -103,7 +103,7 @@ std::optional<Rewrite> rewriteFromHeaders(const FixRequest& request, const Decla
 
 }  // namespace
 
-int fixDeclarations(const FixRequest& request, const std::string& root) {
+int fixDeclarations(const FixRequest& request, const std::string& layouts) {
     for (const std::string& header : request.headers) {
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::status(header, error);
@@ -113,7 +113,7 @@ int fixDeclarations(const FixRequest& request, const std::string& root) {
             return 1;
         }
     }
-    const Declarations compiled = frameworkDeclarations(root);
+    const Declarations compiled = frameworkDeclarations(layouts);
     const std::optional<std::string> records = contentsOf(compiled.recordsFile);
     const std::optional<std::string> flags = contentsOf(compiled.flagsFile);
     if (!records || !flags) {
@@ -121,7 +121,7 @@ int fixDeclarations(const FixRequest& request, const std::string& root) {
                      (records ? compiled.flagsFile : compiled.recordsFile).c_str());
         return 1;
     }
-    const std::filesystem::path into(request.into.empty() ? root + "/layouts" : request.into);
+    const std::filesystem::path into(request.into.empty() ? layouts : request.into);
     const std::optional<Rewrite> rewrite = rewriteFromHeaders(request, compiled, {*records, *flags}, into);
     if (!rewrite) {
         return 1;

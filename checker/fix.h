@@ -15,7 +15,8 @@ struct FixRequest {
     std::vector<std::string> tableRecords;  // the records that the equate table's rows name
 };
 
+// The declarations are read from the directory `layouts`, which the check cites.
 // 0 when the declarations were written (or agree, or with dryRun could be); 1, saying why, if not.
-int fixDeclarations(const FixRequest& request, const std::string& root);
+int fixDeclarations(const FixRequest& request, const std::string& layouts);
 
 }  // namespace checker

@@ -87,27 +87,27 @@ bool writeDepfile(const std::string& depfile, const std::string& stamp,
     return static_cast<bool>(out.flush());
 }
 
-// The gen-equates whose layouts/ the differences cite: the installed one that an installed checker
-// comes with, else the source tree it was built from.
-std::string declarationsRoot(const char* program) {
-#ifdef GEN_EQUATES_INSTALLED_ROOT
+// The layouts/ whose lines the differences cite: the installed copy that an installed checker
+// comes with, else the one in the source tree it was built from.
+std::string layoutsDirectory(const char* program) {
+#ifdef GEN_EQUATES_INSTALLED_LAYOUTS
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
         self = std::filesystem::absolute(program);
     }
     const std::filesystem::path installed =
-        (self.parent_path() / GEN_EQUATES_INSTALLED_ROOT).lexically_normal();
-    if (std::filesystem::exists(installed / "layouts/records.h")) {
+        (self.parent_path() / GEN_EQUATES_INSTALLED_LAYOUTS).lexically_normal();
+    if (std::filesystem::exists(installed / "records.h")) {
         return installed.generic_string();
     }
 #endif
     static_cast<void>(program);
-    return GEN_EQUATES_SOURCE_DIR;
+    return GEN_EQUATES_LAYOUTS_DIR;
 }
 
 // 0 when the headers agree with the declarations; 1, with what differs on standard error, if not.
-int compareHeaders(const Arguments& arguments, const std::string& root) {
+int compareHeaders(const Arguments& arguments, const std::string& layouts) {
     for (const std::string& header : arguments.headers) {
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::status(header, error);
@@ -117,7 +117,7 @@ int compareHeaders(const Arguments& arguments, const std::string& root) {
             return 1;
         }
     }
-    const checker::Declarations declarations = checker::frameworkDeclarations(root);
+    const checker::Declarations declarations = checker::frameworkDeclarations(layouts);
     const checker::Reading reading =
         checker::readHeaders(arguments.headers, arguments.options, arguments.scope, declarations);
     if (reading.failure) {
@@ -141,13 +141,13 @@ int compareHeaders(const Arguments& arguments, const std::string& root) {
 // The check, and its stamp when it passes. The stamp takes the time the check began, not the time
 // it ended, so that a header changed while it ran, or within the file system's tick after it, is
 // newer than the stamp.
-int check(const Arguments& arguments, const std::string& root) {
+int check(const Arguments& arguments, const std::string& layouts) {
     const std::string started = arguments.stamp + ".started";
     if (!arguments.stamp.empty() && !std::ofstream(started, std::ios::binary).flush()) {
         std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", started.c_str());
         return 1;
     }
-    const int status = compareHeaders(arguments, root);
+    const int status = compareHeaders(arguments, layouts);
     std::error_code failed;
     if (status == 0 && !arguments.stamp.empty()) {
         std::filesystem::rename(started, arguments.stamp, failed);
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
         request.headers = arguments->headers;
         request.options = arguments->options;
         request.scope = arguments->scope;
-        return checker::fixDeclarations(request, declarationsRoot(argv[0]));
+        return checker::fixDeclarations(request, layoutsDirectory(argv[0]));
     }
-    return check(*arguments, declarationsRoot(argv[0]));
+    return check(*arguments, layoutsDirectory(argv[0]));
 }

@@ -58,10 +58,15 @@ message(STATUS "gen-equates: building it for the build machine with ${gen_equate
 
 # _gen_equates_host_step(<step> <comment> <program>...): the step <step> that brings the host build's
 # <program>s (imported targets) up to date, run only when what that build reads has changed: its
-# sources, the compiler, its configuration. The build runs each program as host/bin/<file>, which
-# the step replaces only by a rename, so that a build of the same tree that runs it meanwhile runs
-# the old program or the new one. The programs are its byproducts, so that what runs them runs again
-# only when they change, and their imported targets depend on it, so that what runs them waits for it.
+# sources, the compiler, its configuration. The build runs each program as host/bin/<file>, which a
+# second command replaces only by a rename, so that a build of the same tree that runs it meanwhile
+# runs the old program or the new one. The programs are that command's byproducts, so that what runs
+# them runs again only when they change, and their imported targets depend on it, so that what runs
+# them waits for it. They are not the first command's: where a byproduct is left as it was, Ninja
+# logs for all of a command's outputs the newest time among its inputs and its dependency file, which
+# CMake rewrites after the command, so that a source saved at once after the build would look no
+# newer than the stamp, and be missed by every build after it; the first command's one output, its
+# stamp, takes the time at which the build began reading the sources.
 function(_gen_equates_host_step step comment)
     get_property(source GLOBAL PROPERTY gen_equates_host_source)
     get_property(host GLOBAL PROPERTY gen_equates_host)
@@ -80,17 +85,26 @@ function(_gen_equates_host_step step comment)
         set_property(TARGET ${program} PROPERTY IMPORTED_LOCATION_RELEASE "${host}/bin/${file_name}")
     endforeach()
     set(stamp "${host}/CMakeFiles/${step}.stamp")
+    set(placed "${host}/CMakeFiles/${step}.placed")
     _gen_equates_step_comment(comment "${comment}")
+    _gen_equates_step_comment(placing "Putting ${targets} in place for the build machine")
     add_custom_command(
         OUTPUT "${stamp}"
         COMMAND ${CMAKE_COMMAND} -DHOST=${host} -DSOURCE=${source} "-DTARGETS=${targets}" "-DBUILT=${built}"
-            "-DPROGRAMS=${published}" -DSTAMP=${stamp} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake
-        BYPRODUCTS ${published}
+            -DSTAMP=${stamp} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake
         DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake ${compiler} ${host}/CMakeCache.txt
         DEPFILE "${stamp}.d"
         COMMENT "${comment}"
         VERBATIM)
-    add_custom_target(${step} DEPENDS "${stamp}")
+    add_custom_command(
+        OUTPUT "${placed}"
+        COMMAND ${CMAKE_COMMAND} -DHOST=${host} "-DBUILT=${built}" "-DPROGRAMS=${published}" -DSTAMP=${placed}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/place_host_programs.cmake
+        BYPRODUCTS ${published}
+        DEPENDS "${stamp}"
+        COMMENT "${placing}"
+        VERBATIM)
+    add_custom_target(${step} DEPENDS "${placed}")
     foreach(program IN LISTS ARGN)
         add_dependencies(${program} ${step})
     endforeach()

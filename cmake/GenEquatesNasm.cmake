@@ -2,6 +2,7 @@
 # targets whose sources CMake assembles with NASM (ASM_NASM): each depends on <target>, finds <file>
 # on its include path, and has its NASM sources reassembled when <file> changes.
 include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesUnaliased.cmake")
 
 function(_gen_equates_assembled_by target file)
     set(assemblers ${ARGN})
@@ -14,10 +15,7 @@ function(_gen_equates_assembled_by target file)
             message(FATAL_ERROR "gen_equates_include: ASSEMBLED_BY names ${assembler}, which is no target "
                 "(the targets must exist at the call)")
         endif()
-        get_target_property(aliased ${assembler} ALIASED_TARGET)
-        if(aliased)
-            set(assembler ${aliased})
-        endif()
+        _gen_equates_unaliased(assembler ${assembler})
         add_dependencies(${assembler} ${target})
         # Not target_include_directories(): CMake drops the trailing slash that older NASM needs.
         target_compile_options(${assembler} PRIVATE "$<$<COMPILE_LANGUAGE:ASM_NASM>:-I${directory}/>")

@@ -1,8 +1,9 @@
-# Builds gen-equates' programs for the build machine in a cross build, puts each where the build runs
-# it, and writes STAMP and its dependency file, which name the sources that build reads. It shows
-# what that build printed only if it failed or rebuilt a program, and then as it was printed.
+# Builds gen-equates' programs for the build machine in a cross build, and writes STAMP and its
+# dependency file, which name the sources that build reads. It shows what that build printed only if
+# it failed or rebuilt a program, and then as it was printed. place_host_programs.cmake then puts
+# the programs where the build runs them.
 # cmake -DHOST=<its build> -DSOURCE=<gen-equates' source> -DTARGETS=<targets> -DBUILT=<their files>
-#       -DPROGRAMS=<where the build runs them> -DSTAMP=<file> -P build_host.cmake
+#       -DSTAMP=<file> -P build_host.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(times variable)
@@ -48,22 +49,6 @@ if(NOT before STREQUAL after)
     message(NOTICE "${output}")
 endif()
 
-# A program another build may be running is replaced by a rename, never rewritten, and one whose
-# bytes are the same is left as it is, so that what runs it does not run again.
-foreach(built program IN ZIP_LISTS BUILT PROGRAMS)
-    if(EXISTS "${program}")
-        file(SHA256 "${built}" new)
-        file(SHA256 "${program}" old)
-        if(new STREQUAL old)
-            continue()
-        endif()
-    endif()
-    cmake_path(GET program PARENT_PATH directory)
-    file(MAKE_DIRECTORY "${directory}")
-    file(COPY_FILE "${built}" "${program}.tmp")
-    file(RENAME "${program}.tmp" "${program}")
-endforeach()
-
 # The sources that the build for the build machine reads, which the step's dependency file names.
 function(escaped variable path)
     string(REPLACE " " "\\ " path "${path}")
@@ -71,11 +56,19 @@ function(escaped variable path)
     string(REPLACE "$" "$$" path "${path}")
     set(${variable} "${path}" PARENT_SCOPE)
 endfunction()
-file(GLOB_RECURSE sources "${SOURCE}/generator/*" "${SOURCE}/layouts/*" "${SOURCE}/checker/*")
-file(GLOB modules "${SOURCE}/cmake/*.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/source-tree.cmake")
+set(sources "")
+foreach(part IN LISTS gen_equates_source_tree)
+    if(IS_DIRECTORY "${SOURCE}/${part}")
+        file(GLOB_RECURSE files "${SOURCE}/${part}/*")
+        list(APPEND sources ${files})
+    else()
+        list(APPEND sources "${SOURCE}/${part}")
+    endif()
+endforeach()
 escaped(depfile "${STAMP}")
 string(APPEND depfile ":")
-foreach(path IN ITEMS "${SOURCE}/CMakeLists.txt" ${modules} ${sources})
+foreach(path IN LISTS sources)
     escaped(path "${path}")
     string(APPEND depfile " \\\n  ${path}")
 endforeach()

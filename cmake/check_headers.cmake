@@ -1,6 +1,7 @@
 # Runs the header checker with the arguments that gen_equates_check_headers() wrote when the build
 # was generated, one to a line, and fails the step, saying so, where the check fails.
-# cmake -DCHECKER=<gen-equates-check-headers> -DARGUMENTS=<file> -DNAME=<check's target> -P check_headers.cmake
+# cmake -DCHECKER=<gen-equates-check-headers> -DARGUMENTS=<file> -DNAME=<check's target>
+#       [-DFIX="<build> --target <check>-fix"] -P check_headers.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 
 file(READ "${ARGUMENTS}" text)

@@ -23,7 +23,7 @@ entries_of("${source}" project)
 function(refused from)
     execute_process(COMMAND "${CMAKE_COMMAND}" -S "${from}" -B "${source}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    string(REGEX MATCH "CMake Error at [^\n]*CMakeLists.txt:[0-9]+ \\(message\\):\n((  [^\n]*\n)*)" _ "${output}")
+    string(REGEX MATCH "CMake Error at [^\n]*in-source-guard.cmake:[0-9]+ \\(message\\):\n((  [^\n]*\n)*)" _ "${output}")
     set(said "${CMAKE_MATCH_1}")
     set(refusal "gen-equates builds only in a directory of its own \\(cmake -B build\\): remove the ([^ ]+) and ([^ ]+) that this configure leaves in ")
     if(status EQUAL 0 OR NOT said MATCHES "^   ${refusal}([^\n]*)\n$")

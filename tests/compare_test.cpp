@@ -185,7 +185,7 @@ bool says(const std::vector<std::string>& text, unsigned line, const std::string
 // Every record that records.h declares, each at the line of its record() call and each member at
 // its own line.
 TEST(Declarations, EveryRecordOfRecordsHAtItsLines) {
-    const checker::Declarations ours = checker::frameworkDeclarations(SOURCE_DIR);
+    const checker::Declarations ours = checker::frameworkDeclarations(LAYOUTS_DIR);
     const std::vector<std::string> text = linesOf(ours.recordsFile);
     const auto layouts = std::ranges::count_if(text, [](const std::string& line) {
         return line.find("static constexpr auto layout =") != std::string::npos;

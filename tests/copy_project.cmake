@@ -1,11 +1,15 @@
 # copy_project(<root> <destination>): copies the project's own files, leaving out every build tree
 # inside them (a directory that holds a CMakeCache.txt, such as that of `cmake -B tests/build`) and
 # the CMakeCache.txt that a refused configure in the tree itself leaves.
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
 function(copy_project root destination)
     file(GLOB top LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")  # CMakeLists.txt, README.md, ...
     list(REMOVE_ITEM top CMakeCache.txt)
-    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}"
-        "${root}/cmake/*" "${root}/generator/*" "${root}/layouts/*" "${root}/tests/*" "${root}/examples/*")
+    set(directories ${gen_equates_source_tree} tests examples)
+    list(REMOVE_ITEM directories ${top})
+    list(TRANSFORM directories PREPEND "${root}/")
+    list(TRANSFORM directories APPEND "/*")
+    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" ${directories})
     list(APPEND files ${top})
     set(trees "${files}")
     list(FILTER trees INCLUDE REGEX "/CMakeCache\\.txt$")

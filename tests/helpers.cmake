@@ -1,5 +1,7 @@
 # Shared by the test scripts: running a command, a copy of the sources, a change to a file, the line
-# that holds a text, CMake's output as words, a configure that must fail, a test skipped for a tool.
+# that holds a text, CMake's output as words, a configure that must fail, a test skipped for a tool;
+# and for the framework builds: make skipped where missing, the build's report, the swap that moves
+# four equates, the cross build's configure, and old and new timestamps.
 include_guard(GLOBAL)
 
 # run(<command>...): runs it, fails the test if it fails, and leaves what it printed in `output`.
@@ -11,12 +13,14 @@ function(run)
     set(output "${output}" PARENT_SCOPE)
 endfunction()
 
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/source-tree.cmake")
+
 # copy_sources(<root> <destination>): the files that a build of gen-equates reads, as a framework
 # that builds it from source has them.
 function(copy_sources root destination)
     file(MAKE_DIRECTORY "${destination}")
-    file(COPY "${root}/CMakeLists.txt" "${root}/cmake" "${root}/generator" "${root}/layouts" "${root}/checker"
-        DESTINATION "${destination}")
+    list(TRANSFORM gen_equates_source_tree PREPEND "${root}/" OUTPUT_VARIABLE parts)
+    file(COPY ${parts} DESTINATION "${destination}")
 endfunction()
 
 # change_file(<file> <from> <to>): replaces each <from> in <file> by <to>; a <from> that is not
@@ -96,5 +100,108 @@ function(stops_with_one_error what error)
     endif()
     if(status EQUAL 0 OR NOT errors EQUAL 1 OR NOT said STREQUAL error)
         message(FATAL_ERROR "${what}: the configure did not stop with the one error\n  ${error}\n${output}")
+    endif()
+endfunction()
+
+# skip_without_make(<generator>): a macro, so that its return() ends the script that calls it.
+macro(skip_without_make generator)
+    if("${generator}" STREQUAL "Unix Makefiles")
+        find_program(MAKE_PROGRAM NAMES make gmake)
+        if(NOT MAKE_PROGRAM)
+            skip_test("make is not installed (Debian package make)")
+        endif()
+    endif()
+endmacro()
+
+# expect_report(<what> <expected report or "">): the build's `output` says exactly that line about
+# equates.inc, or nothing about it.
+function(expect_report what expected)
+    string(REGEX MATCHALL "-- equates.inc: [^\r\n]*" reports "${output}")
+    set(wanted "")
+    if(NOT expected STREQUAL "")
+        set(wanted "-- equates.inc: ${expected}")
+    endif()
+    if(NOT "${reports}" STREQUAL "${wanted}")
+        message(FATAL_ERROR "${what}: the build reported\n  '${reports}'\nnot\n  '${wanted}'\n${output}")
+    endif()
+endfunction()
+
+# swap_next_and_size(<gen-equates source>): TView's next and size change places in the copy's
+# records.h, which moves four equates; `swap_moved` is what the write step then reports.
+function(swap_next_and_size source)
+    change_file("${source}/layouts/records.h" [[member<TView*>("next"),
+        member<TPoint>("size"),]] [[member<TPoint>("size"),
+        member<TView*>("next"),]])
+    file(STRINGS "${ROOT}/tests/golden/equates.inc" rows)
+    list(LENGTH rows equates)
+    set(swap_moved "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)"
+        PARENT_SCOPE)
+endfunction()
+
+# cross_machine(<variable> <host compiler>): sets <variable> to the arguments that configure a
+# framework build as docs/cross-builds.md says: TOOLCHAIN, whose compiler is
+# TARGET_CXX, with <host compiler> for the build machine; or to "" after saying SKIPPED, when
+# TARGET_CXX is not installed outside CI. Uses WORK.
+function(cross_machine variable host_compiler)
+    set(${variable} "" PARENT_SCOPE)
+    find_program(target_compiler "${TARGET_CXX}")
+    if(NOT target_compiler)
+        skip_test("${TARGET_CXX} is not installed (Debian package g++-mingw-w64-x86-64-posix)")
+    endif()
+    # A program built for the target must not run here, or the test proves nothing.
+    file(WRITE "${WORK}/probe.cpp" "int main() { return 0; }\n")
+    run("${target_compiler}" -o "${WORK}/probe.exe" "${WORK}/probe.cpp")
+    execute_process(COMMAND "${WORK}/probe.exe" RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    if(status EQUAL 0)
+        message(FATAL_ERROR "this machine runs ${TARGET_CXX}'s programs (Wine through binfmt_misc?)")
+    endif()
+    cross_section(readme)
+    if(NOT readme MATCHES "\n```sh\ncmake -S <[^>]*> -B <[^>]*> ([^\n]*)\n")
+        message(FATAL_ERROR "docs/cross-builds.md shows no cmake -S ... -B ... command")
+    endif()
+    # Split into arguments before the placeholders are filled, so that a path with a space in it
+    # stays one argument.
+    set(command "${CMAKE_MATCH_1}")
+    string(REPLACE "<target toolchain file>" "@toolchain@" command "${command}")
+    string(REPLACE "<host compiler>" "@host_compiler@" command "${command}")
+    if(command MATCHES "<")
+        message(FATAL_ERROR "docs/cross-builds.md's cross build has a placeholder the test does not fill: ${command}")
+    endif()
+    separate_arguments(command UNIX_COMMAND "${command}")
+    set(machine "")
+    foreach(argument IN LISTS command)
+        string(REPLACE "@toolchain@" "${TOOLCHAIN}" argument "${argument}")
+        string(REPLACE "@host_compiler@" "${host_compiler}" argument "${argument}")
+        list(APPEND machine "${argument}")
+    endforeach()
+    set(${variable} "${machine}" PARENT_SCOPE)
+endfunction()
+
+# cross_section(<variable>): the page that says how a framework build cross-compiles.
+function(cross_section variable)
+    file(READ "${ROOT}/docs/cross-builds.md" page)
+    set(${variable} "${page}" PARENT_SCOPE)
+endfunction()
+
+# make_old(<path>...): each set to an old time (2000-01-01), so that any rewrite shows in its
+# timestamp even within the same second.
+set(old_time 946684800)
+
+function(make_old)
+    foreach(path IN LISTS ARGN)
+        execute_process(COMMAND touch -d @${old_time} "${path}" RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "could not set the time of ${path}")
+        endif()
+    endforeach()
+endfunction()
+
+# expect_time(<path> old|new <what>): <path> was left alone, or was rewritten, by <what>.
+function(expect_time path expected what)
+    file(TIMESTAMP "${path}" time "%s" UTC)
+    if(expected STREQUAL "old" AND NOT time EQUAL old_time)
+        message(FATAL_ERROR "${what}: ${path} was rewritten")
+    elseif(expected STREQUAL "new" AND time EQUAL old_time)
+        message(FATAL_ERROR "${what}: ${path} was not rewritten")
     endif()
 endfunction()

@@ -2,23 +2,18 @@
 # the include file is rewritten, and what includes it rebuilt, only when an equate changes, and that
 # the build says which equates moved. Without NASM the example is not assembled and only the
 # include file is checked. Built from source, the project must add nothing to the consumer's cache
-# but its own GEN_EQUATES_ options. With REBUILDS, the installed program is made newer than the
-# include file before each of that many parallel builds, each of which must pass and leave the file
-# whole; a build with nothing to do must then write nothing and say nothing about it. With
-# TOOLCHAIN, the consumer cross-compiles for a target whose programs this machine cannot run,
-# configured as the README's "Cross-compiling the framework" says, with CXX as the host compiler;
-# built from source, gen-equates is built for this machine, and that build must run only when what it
-# reads changed, take the consumer's options (with FetchContent: some not the default) and none of the
-# target's toolchain and flags in the environment, fail the consumer's build at a mistake with the
-# mistake's line as it was written, and let three builds of the tree run at once.
+# but its own GEN_EQUATES_ options. With TOOLCHAIN, the consumer cross-compiles for a target whose
+# programs this machine cannot run, configured as docs/cross-builds.md says, with CXX as the host
+# compiler; built from source, gen-equates is built for this machine, and that build must run only
+# when what it reads changed, take the consumer's options (with FetchContent: some not the default)
+# and none of the target's toolchain and flags in the environment, fail the consumer's build at a
+# mistake with the mistake's line as it was written, and let three builds of the tree run at once.
 # cmake -DMODE=package|subdirectory|fetchcontent -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
-#       -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file> [-DREBUILDS=<n>]
+#       -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file>
 #       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P build_consumer.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/assembler/nasm.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/cross_machine.cmake")
-include("${ROOT}/tests/consumer/framework_build.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 skip_without_make("${GENERATOR}")
 
 # build(<what> <expected report or "">): builds the consumer; the write step must have reported
@@ -34,7 +29,7 @@ function(build what expected)
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
-# How the consumer is configured for its machine: the host's compiler, or the README's cross build.
+# How the consumer is configured for its machine: the host's compiler, or docs/cross-builds.md's.
 set(machine "-DCMAKE_CXX_COMPILER=${CXX}")
 set(options "")
 if(TOOLCHAIN)
@@ -221,33 +216,6 @@ if(TOOLCHAIN AND NOT MODE STREQUAL "package")
         [[member<ushort>("eventMask") +,]] "^[0-9]+: error: ")
 endif()
 
-if(REBUILDS)
-    # Each build finds the include file older than the program: the copies of its rule that a
-    # Makefiles build used to put in each target that lists it ran at once and broke each other.
-    foreach(round RANGE 1 ${REBUILDS})
-        run(touch "${WORK}/prefix/bin/gen-equates")
-        execute_process(COMMAND "${CMAKE_COMMAND}" --build "${consumer}" --parallel 8
-            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-        if(NOT status EQUAL 0)
-            message(FATAL_ERROR "parallel build ${round} of ${REBUILDS} failed:\n${output}")
-        endif()
-        file(READ "${include}" written HEX)
-        if(NOT written STREQUAL expected)
-            message(FATAL_ERROR "parallel build ${round} of ${REBUILDS} left ${include} other than ${GOLDEN}:\n${output}")
-        endif()
-    endforeach()
-    build("a build with nothing to do" "")
-    if(output MATCHES "equates.inc")
-        message(FATAL_ERROR "a build with nothing to do said something of the include file:\n${output}")
-    endif()
-    run("${CMAKE_COMMAND}" --build "${consumer}" --parallel 8 -- VERBOSE=1)
-    string(REGEX MATCHALL "write_equates.cmake" runs "${output}")
-    list(LENGTH runs runs)
-    if(runs GREATER 1)
-        message(FATAL_ERROR "a build with nothing to do ran the write step ${runs} times:\n${output}")
-    endif()
-endif()
-
 # reinstall(): builds the package from the copy and installs it. An install keeps only the whole
 # seconds of the program's time, and skips a program whose time has the same second as its copy's, so
 # the program is removed first and touched after.
@@ -292,6 +260,10 @@ if(TOOLCHAIN AND MODE STREQUAL "subdirectory" AND GENERATOR STREQUAL "Ninja")
     file(READ "${include}" moved_include HEX)
     file(READ "${source}/layouts/records.h" moved_records)
     foreach(state IN ITEMS original moved original moved)
+        # Ninja rewrites its log of the tree, when it has grown, as a build loads it, and builds at
+        # once would each rewrite it and break each other's: one first, with nothing to do, leaves
+        # none of them a log to rewrite.
+        build("a build before three at once" "")
         file(WRITE "${source}/layouts/records.h" "${${state}_records}")
         execute_process(COMMAND sh -c [[
             for build in first second third; do

@@ -5,7 +5,7 @@
 # build machine whatever the framework's pointer size.
 # cmake -DROOT=<source> -DBUILD=<this build> -DPOINTER_SIZE=<its CMAKE_SIZEOF_VOID_P> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -P consumer_settings.cmake
-include("${CMAKE_CURRENT_LIST_DIR}/framework_build.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 
 set(tested "${WORK}/with_tests")

@@ -1,5 +1,5 @@
-# How the test frameworks get gen-equates, as the README shows each way: USE picks the installed
-# package, its source tree outside the framework's with add_subdirectory(), or FetchContent.
+# How the test frameworks get gen-equates, as docs/include-step.md shows each way: USE picks the
+# installed package, its source tree outside the framework's with add_subdirectory(), or FetchContent.
 set(USE "package" CACHE STRING "How to get gen-equates: package, subdirectory or fetchcontent")
 if(USE STREQUAL "subdirectory")
     add_subdirectory(${GEN_EQUATES_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/gen-equates)

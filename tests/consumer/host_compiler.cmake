@@ -1,15 +1,15 @@
 # Configures a cross-compiling framework build that builds gen-equates from source, with and without a
 # C++20 compiler for the build machine: without one, the configure must stop with the one error the
-# README's "Cross-compiling the framework" shows; a compiler on PATH must be found there, also where
+# docs/cross-builds.md shows; a compiler on PATH must be found there, also where
 # the toolchain confines programs to the target's find root; and one that builds no C++20 program
 # (a C driver, one too old) must stop it with one error that names it.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DMAKE_PROGRAM=<its tool>
 #       -DCXX=<compiler> -DTOOLCHAIN=<toolchain file> -P host_compiler.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
-include("${CMAKE_CURRENT_LIST_DIR}/cross_machine.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 cross_section(readme)
 if(NOT readme MATCHES "\nWithout such a compiler[^\n]*\n\n```\n([^\n]*)\n```")
-    message(FATAL_ERROR "the README's \"Cross-compiling the framework\" shows no configure error")
+    message(FATAL_ERROR "docs/cross-builds.md shows no configure error")
 endif()
 set(no_compiler "${CMAKE_MATCH_1}")
 
@@ -27,7 +27,7 @@ file(WRITE "${WORK}/programs_in_the_find_root.cmake"
 
 # Each case: its name, the PATH the configure sees, what GEN_EQUATES_HOST_CXX is set to, and what
 # must come of it: the configure builds for this machine with the c++ of ${WORK}/compiler (found),
-# or stops with the README's error (none), or with the error that names the compiler set (no_cxx20).
+# or stops with the page's error (none), or with the error that names the compiler set (no_cxx20).
 set(cases
     "no_compiler_on_path|${WORK}/empty||none"
     "a_name_not_on_path|$ENV{PATH}|no-such-c++|none"

@@ -6,20 +6,16 @@
 # made of them, as they were, until the headers agree; and the configure must fail with one plain
 # line when libclang cannot be found, while a build that does not ask for the check still
 # configures. Built from source natively, the checker takes libclang from Clang's CMake package
-# wherever that was found; with LIBCLANG_SEARCH=ON, LLVM's package is switched off, and the
-# checker's own search must find libclang.
-# With WITHOUT_CHECKER=ON, the package is installed from a build without the checker, and the
-# framework's configure must say so. With TOOLCHAIN, the framework cross-compiles for a target
-# whose programs this machine cannot run, as in tests/consumer: the checker must be built and run on
-# this machine, and built without libclang must stop the configure with the native line. With
-# CALL_CASES=ON, calls whose paths are not there or whose TARGET is not one must stop the configure
-# with one error that names them, and one that names the framework's namespace must pass.
+# wherever that was found, and searches for it only where it was not. With TOOLCHAIN, the framework
+# cross-compiles for a target whose programs this machine cannot run, as in tests/consumer: the
+# checker must be built and run on this machine, and built without libclang must stop the configure
+# with the native line. A script that includes this one may set configure_options, more arguments of
+# the framework's configure.
 # cmake -DMODE=package|subdirectory|fetchcontent -DROOT=<source> -DBUILD=<this build> -DWORK=<dir>
 #       -DGENERATOR=<cmake generator> -DCXX=<compiler> [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>]
-#       [-DWITHOUT_CHECKER=ON] [-DLIBCLANG_SEARCH=ON] [-DCALL_CASES=ON] -P build_framework.cmake
+#       -P build_framework.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
-include("${ROOT}/tests/consumer/cross_machine.cmake")
-include("${ROOT}/tests/consumer/framework_build.cmake")
+include("${ROOT}/tests/helpers.cmake")
 skip_without_make("${GENERATOR}")
 if(GENERATOR STREQUAL "Unix Makefiles")
     set(verbose VERBOSE=1)
@@ -155,18 +151,7 @@ set(assembled "${build}/equates.inc" "${build}/views.bin" "${build}/drivers/driv
 file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" "${ROOT}/tests/consumer/get_gen_equates.cmake"
     DESTINATION "${project}")
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
-set(args -S "${project}" -G "${GENERATOR}" "-DUSE=${MODE}")
-if(WITHOUT_CHECKER)
-    # Installed from a build that did not build the checker: the call says so at configure.
-    run("${CMAKE_COMMAND}" -S "${ROOT}" -B "${WORK}/gen-equates" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
-        -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=OFF)
-    run("${CMAKE_COMMAND}" --build "${WORK}/gen-equates")
-    run("${CMAKE_COMMAND}" --install "${WORK}/gen-equates" --prefix "${WORK}/prefix")
-    stops_with_one_error("installed without the checker"
-        "this gen-equates was installed without GEN_EQUATES_HEADER_CHECK=ON"
-        "${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" -DUSE=package "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
-    return()
-endif()
+set(args -S "${project}" -G "${GENERATOR}" "-DUSE=${MODE}" ${configure_options})
 if(MODE STREQUAL "package")
     run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
     list(APPEND args "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
@@ -176,18 +161,13 @@ if(MODE STREQUAL "package")
 else()
     list(APPEND args "-DGEN_EQUATES_SOURCE_DIR=${source}" ${machine})
 endif()
-if(LIBCLANG_SEARCH)
-    list(APPEND args -DCMAKE_DISABLE_FIND_PACKAGE_LLVM=ON)
-endif()
 run("${CMAKE_COMMAND}" ${args} -B "${build}")
 if(NOT MODE STREQUAL "package" AND NOT TOOLCHAIN)
     file(STRINGS "${build}/CMakeCache.txt" clang_package REGEX "^Clang_DIR:")
     file(STRINGS "${build}/CMakeCache.txt" searched REGEX "^GEN_EQUATES_LIBCLANG_LIBRARY:")
     list(FILTER clang_package EXCLUDE REGEX "NOTFOUND$")
     list(FILTER searched EXCLUDE REGEX "NOTFOUND$")
-    if(LIBCLANG_SEARCH AND NOT searched)
-        message(FATAL_ERROR "with LLVM's CMake package switched off, the checker's search found no libclang")
-    elseif(clang_package AND searched)
+    if(clang_package AND searched)
         message(FATAL_ERROR "the checker searched for libclang (${searched}) where Clang's CMake package was found (${clang_package})")
     endif()
 endif()
@@ -302,53 +282,10 @@ if(MODE STREQUAL "subdirectory")
     if(TOOLCHAIN)
         # The find root is the target's, which the build for this machine does not search: there,
         # gen-equates' copy looks for a header that no libclang has.
-        change_file("${source}/checker/CMakeLists.txt" "clang-c/Index.h" "clang-c/NoSuchIndex.h")
+        change_file("${source}/cmake/FindLibClang.cmake" "clang-c/Index.h" "clang-c/NoSuchIndex.h")
         set(nowhere "")
     endif()
     stops_with_one_error("without libclang" "the header check needs libclang: install it (Debian package libclang-dev)"
         "${CMAKE_COMMAND}" ${args} -B "${WORK}/without_libclang" ${nowhere})
     run("${CMAKE_COMMAND}" ${args} -B "${WORK}/without_the_check" ${nowhere} -DCHECK_HEADERS=OFF)
-endif()
-
-if(CALL_CASES)
-    # call_case(<name> <arguments> [<after the call>]): a framework in <name> beside include/, whose
-    # call gen_equates_check_headers(framework_headers <arguments>) takes relative paths from there.
-    function(call_case name arguments)
-        set(case "${project}/${name}")
-        file(WRITE "${case}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
-project(${name} LANGUAGES NONE)
-find_package(gen-equates 1 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-gen_equates_check_headers(framework_headers ${arguments})
-${ARGN}
-")
-        set(case "${case}" PARENT_SCOPE)
-    endfunction()
-    # refused(<name> <arguments> <error> [<after the call>]): such a call must stop the configure
-    # with the one error that says <error>, whole.
-    function(refused name arguments error)
-        call_case("${name}" "${arguments}" ${ARGN})
-        stops_with_one_error("${name}" "gen_equates_check_headers(framework_headers): ${error}"
-            "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
-    endfunction()
-
-    set(include "${project}/include")
-    refused(missing_header "HEADERS ../include/views.h ../include/vews.h"
-        "the header ../include/vews.h does not exist (${include}/vews.h)")
-    refused(every_path_that_is_not_there
-        "HEADERS ../include/streams INCLUDE_DIRECTORIES ../include/stream [[${include}/views.h]]"
-        "the header ../include/streams is a directory (${include}/streams); the include directory ../include/stream does not exist (${include}/stream); the include directory ${include}/views.h is not a directory")
-    refused(target_defined_later "HEADERS ../include/views.h TARGET framework"
-        "TARGET framework is not a target (one defined later must be defined before the call)"
-        "add_library(framework INTERFACE)")
-
-    # A framework whose records and flags are declared in a namespace of its own, which the call names.
-    call_case(namespaced "HEADERS namespaced.h INCLUDE_DIRECTORIES ../include/streams DEFINITIONS far= huge=
-    NAMESPACE fw::tv")
-    file(WRITE "${case}/namespaced.h" "namespace fw {\nnamespace tv {\n#include \"../include/views.h\"
-#include \"../include/editors.h\"\n#include \"../include/textview.h\"\n#include \"../include/drivers.h\"\n}\n}\n")
-    run("${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
-    run("${CMAKE_COMMAND}" --build "${case}/build")
-    if(NOT EXISTS "${case}/build/framework_headers.checked")
-        message(FATAL_ERROR "the check in namespace fw::tv did not run:\n${output}")
-    endif()
 endif()

@@ -23,7 +23,7 @@ copy_sources("${ROOT}" "${source}")
 
 if(SET STREQUAL "c_style")
     file(COPY "${ROOT}/tests/headers_c_style/include" DESTINATION "${project}")
-    set(headers "include/tvision.h include/tv/edit.h include/tv/terminal.h")
+    set(headers "include/framework.h include/fw/edit.h include/fw/terminal.h")
     set(includes include)
 else()
     file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)

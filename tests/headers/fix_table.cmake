@@ -34,7 +34,7 @@ header_fix(member_widened IN include/views.h FROM "uchar lockFlag;" TO "ushort l
     SAYS "<layouts>/records.h:77: TGroup: lockFlag uchar -> ushort; size 55 -> 56")
 # The lines of the members that agree are kept as records.h has them: the second header set
 # declares endState uint and phase through the enumeration's own name.
-header_fix(member_widened_c_style SET c_style IN include/tv/views.h FROM "uchar lockFlag;" TO "ushort lockFlag;"
+header_fix(member_widened_c_style SET c_style IN include/fw/views.h FROM "uchar lockFlag;" TO "ushort lockFlag;"
     HAND records.h [[member<uchar>("lockFlag")]] [[member<ushort>("lockFlag")]]
         records.h [[sizeOf<TGroup>, 55>, "TGroup must be 55 bytes"]] [[sizeOf<TGroup>, 56>, "TGroup must be 56 bytes"]]
     SAYS "<layouts>/records.h:77: TGroup: lockFlag uchar -> ushort; size 55 -> 56")
@@ -108,7 +108,7 @@ header_fix(virtual_function_at_a_root IN include/objects.h FROM "int x, y;" TO "
 header_fix(flag_of_a_constant IN include/views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x1000"
     HAND flag_list.h "(sfFocused, 0x0040)" "(sfFocused, 0x1000)"
     SAYS "<layouts>/flag_list.h:9: sfFocused 0x0040 -> 0x1000")
-header_fix(flag_of_an_enumerator SET c_style IN include/tv/views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x1000"
+header_fix(flag_of_an_enumerator SET c_style IN include/fw/views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x1000"
     HAND flag_list.h "(sfFocused, 0x0040)" "(sfFocused, 0x1000)"
     SAYS "<layouts>/flag_list.h:9: sfFocused 0x0040 -> 0x1000")
 header_fix(flag_of_a_macro IN include/views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x1000"

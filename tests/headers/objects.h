@@ -2,7 +2,7 @@
 #ifndef OBJECTS_H
 #define OBJECTS_H
 
-#include "ttypes.h"
+#include "types.h"
 
 class TPoint {
 public:

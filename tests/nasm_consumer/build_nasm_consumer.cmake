@@ -1,21 +1,21 @@
-# Builds the README's use of CMake's NASM language, gen_equates_include(... ASSEMBLED_BY views), and
+# Builds docs/include-step.md's use of CMake's NASM language, gen_equates_include(... ASSEMBLED_BY views), and
 # checks what each change reassembles: everything of the target at first, built on its own (so the
 # include file must come first and be found); NASM sources, and only those, when an equate moves;
 # nothing when the include file stays the same. A changed write step script must run the step. The
-# README's use without CMake's NASM language, or naming a target that does not exist, must stop the
+# page's use without CMake's NASM language, or naming a target that does not exist, must stop the
 # configure with one error that says so; naming an ALIAS of the target, it must configure.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file>
 #       -P build_nasm_consumer.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/assembler/nasm.cmake")
-include("${ROOT}/tests/consumer/framework_build.cmake")
+include("${ROOT}/tests/helpers.cmake")
 skip_without_nasm()
 skip_without_make("${GENERATOR}")
 
-# The README's block that calls gen_equates_include() with ASSEMBLED_BY.
-file(READ "${ROOT}/README.md" readme)
-if(NOT readme MATCHES "```cmake\n(([^`]*\n)?gen_equates_include\\([^\n]* ASSEMBLED_BY [^`]*)```")
-    message(FATAL_ERROR "the README shows no cmake block calling gen_equates_include() with ASSEMBLED_BY")
+# The page's block that calls gen_equates_include() with ASSEMBLED_BY.
+file(READ "${ROOT}/docs/include-step.md" page)
+if(NOT page MATCHES "```cmake\n(([^`]*\n)?gen_equates_include\\([^\n]* ASSEMBLED_BY [^`]*)```")
+    message(FATAL_ERROR "docs/include-step.md shows no cmake block calling gen_equates_include() with ASSEMBLED_BY")
 endif()
 set(use "${CMAKE_MATCH_1}")
 
@@ -31,7 +31,7 @@ file(WRITE "${project}/readme_use.cmake" "${use}")
 file(WRITE "${project}/generated.asm" "%error the source directory's generated.asm is not the source\n")
 copy_sources("${ROOT}" "${source}")
 
-# Mistaken uses, each the README's with one change, must stop the configure with the one error.
+# Mistaken uses, each the page's with one change, must stop the configure with the one error.
 if(NOT GENERATOR STREQUAL "Unix Makefiles")
     set(cases
         "no_nasm_language|enable_language(ASM_NASM)\n||gen_equates_include: ASSEMBLED_BY needs CMake's NASM language: call enable_language(ASM_NASM) first"
@@ -44,7 +44,7 @@ if(NOT GENERATOR STREQUAL "Unix Makefiles")
         list(GET case 3 error)
         string(REPLACE "${from}" "${to}" mistaken "${use}")
         if(mistaken STREQUAL use)
-            message(FATAL_ERROR "${name}: '${from}' is not in the README's use")
+            message(FATAL_ERROR "${name}: '${from}' is not in docs/include-step.md's use")
         endif()
         file(WRITE "${project}/readme_use.cmake" "${mistaken}")
         stops_with_one_error("${name}" "${error}" "${CMAKE_COMMAND}" -S "${project}" -B "${WORK}/${name}"
@@ -55,7 +55,7 @@ if(NOT GENERATOR STREQUAL "Unix Makefiles")
     string(REPLACE "\ngen_equates_include(" "\nadd_library(fw::views ALIAS views)\ngen_equates_include(" aliased "${aliased}")
     string(REGEX MATCHALL "fw::views" named "${aliased}")
     if(NOT named STREQUAL "fw::views;fw::views")
-        message(FATAL_ERROR "the README's use no longer takes an ALIAS of views as the test makes one")
+        message(FATAL_ERROR "docs/include-step.md's use no longer takes an ALIAS of views as the test makes one")
     endif()
     file(WRITE "${project}/readme_use.cmake" "${aliased}")
     run("${CMAKE_COMMAND}" -S "${project}" -B "${WORK}/alias" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"

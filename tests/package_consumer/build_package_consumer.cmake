@@ -1,12 +1,13 @@
 # The installed package by itself: gen-equates is built from a copy of its sources and installed, the
 # copy and its build are deleted and the prefix moved, and the framework of tests/package_consumer
-# then builds against the moved prefix alone. A package that reaches back into the tree it was built
-# from, or into the prefix it was installed to, fails here.
+# then builds against the moved prefix alone, and so does the README's framework CMakeLists.txt. A
+# package that reaches back into the tree it was built from, or into the prefix it was installed to,
+# fails here.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -DGOLDEN=<golden file>
 #       -P build_package_consumer.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 include("${ROOT}/tests/assembler/nasm.cmake")
-include("${ROOT}/tests/consumer/framework_build.cmake")
+include("${ROOT}/tests/helpers.cmake")
 skip_without_nasm()
 
 file(REMOVE_RECURSE "${WORK}")
@@ -50,4 +51,29 @@ if(status EQUAL 0 OR at EQUAL -1)
 endif()
 if(NOT EXISTS "${layouts}/records.h")
     message(FATAL_ERROR "the check cites ${layouts}/records.h, which the package does not hold")
+endif()
+
+# The README's framework CMakeLists.txt, whole, with its sources where it names them, against the
+# same package: it must write the include file, assemble the example and check the headers.
+file(READ "${ROOT}/README.md" readme)
+if(NOT readme MATCHES "```cmake\n(cmake_minimum_required[^`]*find_package\\(gen-equates[^`]*)```")
+    message(FATAL_ERROR "the README shows no whole framework CMakeLists.txt that finds the package")
+endif()
+set(project "${WORK}/readme_framework")
+set(build "${WORK}/readme_build")
+file(WRITE "${project}/CMakeLists.txt" "${CMAKE_MATCH_1}")
+file(COPY "${ROOT}/examples/views.asm" DESTINATION "${project}/src")
+file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/framework.cpp" "${project}/src/views.cpp")
+# The README's framework has one include directory, where textview.h finds the stream library's too.
+file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
+file(COPY "${ROOT}/tests/headers/streams/streambuf.h" DESTINATION "${project}/include")
+run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/moved"
+    "-DCMAKE_CXX_COMPILER=${CXX}")
+run("${CMAKE_COMMAND}" --build "${build}")
+file(READ "${build}/include/equates.inc" written HEX)
+if(NOT written STREQUAL expected)
+    message(FATAL_ERROR "the README's framework: ${build}/include/equates.inc differs from ${GOLDEN}")
+endif()
+if(NOT EXISTS "${build}/CMakeFiles/framework.dir/src/views.asm.o" OR NOT EXISTS "${build}/framework_headers.checked")
+    message(FATAL_ERROR "the README's framework assembled no src/views.asm or did not check the headers:\n${output}")
 endif()

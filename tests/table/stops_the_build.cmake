@@ -26,12 +26,18 @@ if(found EQUAL -1)
     message(FATAL_ERROR "gen_refs.cpp has no row ${last_row}: the test no longer applies")
 endif()
 
-# build(<lines after TGroupLast's row>): builds with those lines added to the table, or with the
-# table as it is for ""; leaves the build's status and output.
+# build(<lines after TGroupLast's row> [<TGroupLast's row as written instead>]): builds with those
+# lines added to the table, or with the table as it is for ""; leaves the build's status and output.
+# The cases add rows of their own or rewrite that one, so that no row the table may come to hold
+# collides with them.
 function(build added)
+    set(row "${last_row}")
+    if(ARGC GREATER 1)
+        set(row "${ARGV1}")
+    endif()
     set(text "${original}")
-    if(NOT added STREQUAL "")
-        string(REPLACE "${last_row}" "${last_row}\n${added}" text "${original}")
+    if(NOT added STREQUAL "" OR NOT row STREQUAL last_row)
+        string(REPLACE "${last_row}" "${row}\n${added}" text "${original}")
     endif()
     file(READ "${table}" current)
     if(NOT text STREQUAL current)
@@ -42,9 +48,14 @@ function(build added)
     set(status ${status} PARENT_SCOPE)
     set(output "${output}" PARENT_SCOPE)
 endfunction()
-# builds(<what> <lines after TGroupLast's row>): a build that passes.
+# builds(<what> <lines after TGroupLast's row> [<TGroupLast's row as written instead>]): a build
+# that passes.
 function(builds what added)
-    build("${added}")
+    if(ARGC GREATER 2)
+        build("${added}" "${ARGV2}")  # not through ARGN, a list, which would drop the row's ;
+    else()
+        build("${added}")
+    endif()
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${what}: the build failed:\n${output}")
     endif()
@@ -95,8 +106,8 @@ builds("rows it does not compile, and a row spaced otherwise" [[
 #endif
 #ifndef FRAMEWORK_ROWS
     generate("TGroupCurent", offsetOf<TGroup>("current"));
-#endif
-    generate ( "TGroupCurrent",offsetOf<TGroup>( "current" ) ) ;]])
+#endif]]
+    [[generate ( "TGroupLast",offsetOf<TGroup>( "last" ) ) ;]])
 if(NOT output MATCHES "Checking the rows")
     message(FATAL_ERROR "a changed table was not checked again:\n${output}")
 endif()

@@ -1,9 +1,9 @@
 /* The text devices: a scroller that is also a stream buffer, and the terminal. */
-#ifndef __TV_TERMINAL_H
-#define __TV_TERMINAL_H
+#ifndef FW_TERMINAL_H
+#define FW_TERMINAL_H
 
-#include <tvision.h>
-#include <tv/stream.h>
+#include <framework.h>
+#include <fw/stream.h>
 
 class far TTextDevice : public TScroller, public streambuf {
 public:

@@ -1,6 +1,6 @@
 /* The view flags, as enumerations, and the views, groups, frames and scrollers. */
-#ifndef __TV_VIEWS_H
-#define __TV_VIEWS_H
+#ifndef FW_VIEWS_H
+#define FW_VIEWS_H
 
 class far TEvent;
 class far TGroup;

@@ -1,6 +1,6 @@
 /* The framework's scalar types and limits, as C typedefs and macros. */
-#ifndef __TV_CONFIG_H
-#define __TV_CONFIG_H
+#ifndef FW_CONFIG_H
+#define FW_CONFIG_H
 
 typedef unsigned char uchar;
 typedef unsigned short ushort;

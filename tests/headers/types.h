@@ -1,6 +1,6 @@
 // The test framework's scalar types and limits, which every other header of it includes.
-#ifndef TTYPES_H
-#define TTYPES_H
+#ifndef TYPES_H
+#define TYPES_H
 
 typedef unsigned char uchar;
 typedef unsigned short ushort;
@@ -9,4 +9,4 @@ enum Boolean { False, True };
 
 const int maxViewWidth = 132;
 
-#endif  // TTYPES_H
+#endif  // TYPES_H

@@ -109,11 +109,13 @@ add_custom_target(stand_in ALL DEPENDS program)
 ]])
 file(WRITE "${host_source}/program.in" "the first program\n")
 run("${CMAKE_COMMAND}" -S "${host_source}" -B "${host}" -G "${GENERATOR}")
-# traced_host_step(<what> <renames>): the step, traced, must rename onto the program <renames> times.
+# traced_host_step(<what> <renames>): the build, then the step that puts its program in place,
+# traced, which must rename onto the program <renames> times.
 function(traced_host_step what renames)
-    traced("${what}" "${program}" ${renames} "${CMAKE_COMMAND}" "-DHOST=${host}" "-DSOURCE=${host_source}"
-        -DTARGETS=stand_in "-DBUILT=${host}/program" "-DPROGRAMS=${program}" "-DSTAMP=${host}/step.stamp"
-        -P "${ROOT}/cmake/build_host.cmake")
+    run("${CMAKE_COMMAND}" "-DHOST=${host}" "-DSOURCE=${host_source}" -DTARGETS=stand_in "-DBUILT=${host}/program"
+        "-DSTAMP=${host}/step.stamp" -P "${ROOT}/cmake/build_host.cmake")
+    traced("${what}" "${program}" ${renames} "${CMAKE_COMMAND}" "-DHOST=${host}" "-DBUILT=${host}/program"
+        "-DPROGRAMS=${program}" "-DSTAMP=${host}/step.placed" -P "${ROOT}/cmake/place_host_programs.cmake")
 endfunction()
 traced_host_step("the program put in place" 1)
 traced_host_step("the program built again the same" 0)

@@ -1,6 +1,6 @@
 /* The stream library's buffer. */
-#ifndef __TV_STREAM_H
-#define __TV_STREAM_H
+#ifndef FW_STREAM_H
+#define FW_STREAM_H
 
 class far streambuf {
 public:

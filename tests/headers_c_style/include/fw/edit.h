@@ -1,8 +1,8 @@
 /* The text editor. */
-#ifndef __TV_EDIT_H
-#define __TV_EDIT_H
+#ifndef FW_EDIT_H
+#define FW_EDIT_H
 
-#include <tvision.h>
+#include <framework.h>
 
 class far TIndicator;
 

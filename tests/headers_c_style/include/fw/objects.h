@@ -1,6 +1,6 @@
 /* Points, rectangles and the root of the class tree, as far classes. */
-#ifndef __TV_OBJECTS_H
-#define __TV_OBJECTS_H
+#ifndef FW_OBJECTS_H
+#define FW_OBJECTS_H
 
 class far TPoint {
 public:

@@ -8,8 +8,7 @@
 set(write "${ROOT}/cmake/write_equates.cmake")
 set(include "${WORK}/include/equates.inc")
 set(lock "${WORK}/build/equates.lock")
-include("${CMAKE_CURRENT_LIST_DIR}/timestamps.cmake")
-include("${ROOT}/tests/helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -71,7 +70,7 @@ foreach(runner_says IN ITEMS "with_file_limit.sh:write error: File too large" "k
     set(says "${CMAKE_MATCH_2}")
     file(COPY_FILE "${previous}" "${include}")
     make_old("${include}")
-    write_include("-DEMULATOR=${ROOT}/tests/consumer/${runner}")
+    write_include("-DEMULATOR=${CMAKE_CURRENT_LIST_DIR}/${runner}")
     fold_white_space(flat "${report}")
     if(status EQUAL 0 OR NOT flat MATCHES "${says}")
         message(FATAL_ERROR "${runner}: a run cut short by a file-size limit did not fail saying '${says}': ${report}")
@@ -88,7 +87,7 @@ expect_include("${GOLDEN}" old "a run with the same bytes")
 # A run interrupted as Ctrl-C interrupts it leaves the include file as it was, and its new file
 # only beside the lock; the next run removes that, and the temporary file that an interrupted run
 # of an older gen-equates left beside the include file.
-write_include("-DEMULATOR=${ROOT}/tests/consumer/interrupted.sh")
+write_include("-DEMULATOR=${CMAKE_CURRENT_LIST_DIR}/interrupted.sh")
 if(status EQUAL 0)
     message(FATAL_ERROR "an interrupted run passed: ${report}")
 endif()

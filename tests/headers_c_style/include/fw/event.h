@@ -1,6 +1,6 @@
 /* The mouse event as a C struct, and the drawing buffer as a template's typedef. */
-#ifndef __TV_EVENT_H
-#define __TV_EVENT_H
+#ifndef FW_EVENT_H
+#define FW_EVENT_H
 
 typedef struct {
     TPoint where;

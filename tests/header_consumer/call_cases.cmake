@@ -1,0 +1,50 @@
+# The framework build of build_framework.cmake with the installed package, then calls whose paths are
+# not there or whose TARGET is not one, which must stop the configure with one error that names them,
+# and one that names the framework's namespace, which must pass.
+# cmake -DMODE=package -DROOT=<source> -DBUILD=<this build> -DWORK=<dir> -DGENERATOR=<cmake generator>
+#       -DCXX=<compiler> -P call_cases.cmake
+cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
+include("${ROOT}/tests/helpers.cmake")
+skip_without_make("${GENERATOR}")  # here, where its return() ends the test
+include("${CMAKE_CURRENT_LIST_DIR}/build_framework.cmake")
+
+# call_case(<name> <arguments> [<after the call>]): a framework in <name> beside include/, whose
+# call gen_equates_check_headers(framework_headers <arguments>) takes relative paths from there.
+function(call_case name arguments)
+    set(case "${project}/${name}")
+    file(WRITE "${case}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
+project(${name} LANGUAGES NONE)
+find_package(gen-equates 1 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+gen_equates_check_headers(framework_headers ${arguments})
+${ARGN}
+")
+    set(case "${case}" PARENT_SCOPE)
+endfunction()
+# refused(<name> <arguments> <error> [<after the call>]): such a call must stop the configure
+# with the one error that says <error>, whole.
+function(refused name arguments error)
+    call_case("${name}" "${arguments}" ${ARGN})
+    stops_with_one_error("${name}" "gen_equates_check_headers(framework_headers): ${error}"
+        "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
+endfunction()
+
+set(include "${project}/include")
+refused(missing_header "HEADERS ../include/views.h ../include/vews.h"
+    "the header ../include/vews.h does not exist (${include}/vews.h)")
+refused(every_path_that_is_not_there
+    "HEADERS ../include/streams INCLUDE_DIRECTORIES ../include/stream [[${include}/views.h]]"
+    "the header ../include/streams is a directory (${include}/streams); the include directory ../include/stream does not exist (${include}/stream); the include directory ${include}/views.h is not a directory")
+refused(target_defined_later "HEADERS ../include/views.h TARGET framework"
+    "TARGET framework is not a target (one defined later must be defined before the call)"
+    "add_library(framework INTERFACE)")
+
+# A framework whose records and flags are declared in a namespace of its own, which the call names.
+call_case(namespaced "HEADERS namespaced.h INCLUDE_DIRECTORIES ../include/streams DEFINITIONS far= huge=
+NAMESPACE fw::tv")
+file(WRITE "${case}/namespaced.h" "namespace fw {\nnamespace tv {\n#include \"../include/views.h\"
+#include \"../include/editors.h\"\n#include \"../include/textview.h\"\n#include \"../include/drivers.h\"\n}\n}\n")
+run("${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
+run("${CMAKE_COMMAND}" --build "${case}/build")
+if(NOT EXISTS "${case}/build/framework_headers.checked")
+    message(FATAL_ERROR "the check in namespace fw::tv did not run:\n${output}")
+endif()

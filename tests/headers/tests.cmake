@@ -1,0 +1,291 @@
+# The table of changes to the test frameworks' headers, each run by check_case.cmake, and a
+# record and a flag added to layouts/ alone (added_to_layouts.cmake).
+# The framework's headers against layouts/: each set of test headers agrees with them, and each
+# change to one (IN the file, FROM -> TO, and ALSO_IN, ALSO_FROM -> ALSO_TO) makes the check print
+# exactly the lines it SAYS, or nothing. <work> in them stands for the directory of the headers, and
+# <layouts> for the declarations' (check_case.cmake has the rest of the options).
+if(GEN_EQUATES_HEADER_CHECK)
+    function(header_check name)
+        cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALLED;DEPFILE"
+            "SET;IN;FROM;TO;ALSO_IN;ALSO_FROM;ALSO_TO;SAYS;WRAP;RUN_IN" "ARGS")
+        if(arg_SET STREQUAL "c_style")
+            set(args -DHEADERS=${CMAKE_CURRENT_SOURCE_DIR}/headers_c_style -DINCLUDE=include
+                "-DNAMES=include/framework.h$<SEMICOLON>include/fw/edit.h$<SEMICOLON>include/fw/terminal.h")
+            list(APPEND arg_ARGS -Dnear=)
+        else()
+            set(args -DHEADERS=${CMAKE_CURRENT_SOURCE_DIR}/headers -DINCLUDE=streams
+                "-DNAMES=views.h$<SEMICOLON>editors.h$<SEMICOLON>textview.h$<SEMICOLON>drivers.h")
+        endif()
+        foreach(key IN ITEMS IN FROM TO ALSO_IN ALSO_FROM ALSO_TO SAYS WRAP RUN_IN ARGS)
+            string(REPLACE ";" "$<SEMICOLON>" value "${arg_${key}}")
+            list(APPEND args "-D${key}=${value}")
+        endforeach()
+        if(arg_INSTALLED)
+            list(APPEND args -DINSTALL=${PROJECT_BINARY_DIR})
+        endif()
+        set(work ${CMAKE_CURRENT_BINARY_DIR}/header_check/${name})
+        if(arg_DEPFILE)
+            list(APPEND args -DDEPFILE=ON)
+            string(APPEND work " in a directory with spaces and $ signs")
+        endif()
+        add_test(NAME header_check.${name}
+            COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:gen-equates-check-headers>
+                -DLAYOUTS=${layouts} "-DWORK=${work}"
+                ${args} -P ${CMAKE_CURRENT_SOURCE_DIR}/headers/check_case.cmake)
+    endfunction()
+
+    header_check(unchanged)
+    header_check(c_style_unchanged SET c_style)
+    header_check(c_style_flag_changed SET c_style IN include/fw/views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
+        SAYS "<work>/include/fw/views.h:16:5: error: sfFocused is 0x0020; <layouts>/flag_list.h:9 declares it 0x0040")
+    header_check(namespaced WRAP fw::tv ARGS --namespace fw::tv)
+
+    # Members added, removed, moved, renamed or retyped, each named with the line of records.h.
+    header_check(member_added IN views.h FROM "ushort options;" TO "ushort options;\n    ushort helpCtx;"
+        SAYS "views.h:48:12: error: TView declares helpCtx (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
+    header_check(member_added_last IN views.h FROM "static uchar errorAttr;" TO "static uchar errorAttr;\n    ushort helpCtx;"
+        SAYS "views.h:61:12: error: TView declares helpCtx (2 bytes) after errorAttr; <layouts>/records.h:60 declares nothing after errorAttr")
+    header_check(member_removed IN views.h FROM "ushort eventMask;\n    " TO ""
+        SAYS "views.h:48:16: error: TView declares no eventMask; <layouts>/records.h:50 declares it after options")
+    header_check(member_added_before_the_last IN views.h FROM "uchar lockFlag;" TO "uchar lockFlag;\n    ushort helpCtx;"
+        SAYS "views.h:88:12: error: TGroup declares helpCtx (2 bytes) after lockFlag; <layouts>/records.h:78 declares endState there")
+    header_check(member_removed_before_the_last IN views.h FROM "uchar lockFlag;\n    " TO ""
+        SAYS "views.h:87:16: error: TGroup declares no lockFlag; <layouts>/records.h:77 declares it after buffer")
+    header_check(member_moved IN views.h FROM "TView *next;\n    TPoint size;" TO "TPoint size;\n    TView *next;"
+        SAYS "views.h:45:12: error: TView declares size as its first member; <layouts>/records.h:48 declares it after next")
+    header_check(member_renamed IN views.h FROM "ushort eventMask;" TO "ushort evMask;"
+        SAYS "views.h:48:12: error: TView declares evMask (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
+    header_check(width_changed IN views.h FROM "ushort endState;" TO "uchar endState;"
+        SAYS "views.h:88:11: error: TGroup declares endState as uchar (1 byte); <layouts>/records.h:78 declares it 2 bytes")
+    header_check(char_member_added IN views.h FROM "ushort options;" TO "ushort options;\n    char hotKey;"
+        SAYS "views.h:48:10: error: TView declares hotKey (1 byte) after options; <layouts>/records.h:50 declares eventMask there")
+    header_check(record_made_a_pointer IN views.h FROM "TPoint size;" TO "TPoint *size;"
+        SAYS "views.h:46:13: error: TView declares size as TPoint *; <layouts>/records.h:48 declares it a TPoint")
+    header_check(data_made_static IN views.h FROM "uchar lockFlag;" TO "static uchar lockFlag;"
+        SAYS "views.h:87:18: error: TGroup declares lockFlag static; <layouts>/records.h:77 declares it as a data member (1 byte)")
+    header_check(static_made_data IN views.h FROM "static Boolean showMarkers;" TO "Boolean showMarkers;"
+        SAYS "views.h:59:13: error: TView declares showMarkers as a data member (2 bytes); <layouts>/records.h:59 declares it static")
+    # A static member takes no space: one that records.h does not list is no difference.
+    header_check(unlisted_statics IN views.h FROM "static uchar errorAttr;" TO "static uchar errorAttr;\n    static ushort near helpBase;"
+        ALSO_IN views.h ALSO_FROM "    void frameLine(" ALSO_TO "    static const char frameChars[33];\n    void frameLine(" ARGS -Dnear=)
+
+    # The target's scalars: each as wide as a 16-bit compiler makes it, so unsigned and short pass
+    # for ushort and int, and long differs; a type without a rule is one, also as an array's element.
+    header_check(unsigned_and_short IN views.h FROM "ushort endState;" TO "unsigned endState;"
+        ALSO_IN objects.h ALSO_FROM "int x, y;" ALSO_TO "short x, y;")
+    header_check(long_for_an_int IN editors.h FROM "int drawLine;" TO "long drawLine;"
+        SAYS "editors.h:31:10: error: TEditor declares drawLine as long (4 bytes); <layouts>/records.h:98 declares it 2 bytes")
+    # Each other scalar the check maps, where a member of another width was, with the width it has.
+    header_check(signed_char_for_a_word IN views.h FROM "ushort endState;" TO "signed char endState;"
+        SAYS "views.h:88:17: error: TGroup declares endState as signed char (1 byte); <layouts>/records.h:78 declares it 2 bytes")
+    header_check(short_for_a_byte IN views.h FROM "uchar lockFlag;" TO "short lockFlag;"
+        SAYS "views.h:87:11: error: TGroup declares lockFlag as short (2 bytes); <layouts>/records.h:77 declares it 1 byte")
+    header_check(unsigned_short_for_a_byte IN views.h FROM "uchar lockFlag;" TO "unsigned short lockFlag;"
+        SAYS "views.h:87:20: error: TGroup declares lockFlag as unsigned short (2 bytes); <layouts>/records.h:77 declares it 1 byte")
+    header_check(unsigned_for_a_byte IN views.h FROM "uchar lockFlag;" TO "unsigned lockFlag;"
+        SAYS "views.h:87:14: error: TGroup declares lockFlag as unsigned int (2 bytes); <layouts>/records.h:77 declares it 1 byte")
+    header_check(unsigned_long_for_a_word IN views.h FROM "ushort endState;" TO "unsigned long endState;"
+        SAYS "views.h:88:19: error: TGroup declares endState as unsigned long (4 bytes); <layouts>/records.h:78 declares it 2 bytes")
+    header_check(float_for_a_word IN views.h FROM "ushort endState;" TO "float endState;"
+        SAYS "views.h:88:11: error: TGroup declares endState as float (4 bytes); <layouts>/records.h:78 declares it 2 bytes")
+    header_check(double_for_a_word IN views.h FROM "ushort endState;" TO "double endState;"
+        SAYS "views.h:88:12: error: TGroup declares endState as double (8 bytes); <layouts>/records.h:78 declares it 2 bytes")
+    header_check(long_double_for_a_word IN views.h FROM "ushort endState;" TO "long double endState;"
+        SAYS "views.h:88:17: error: TGroup declares endState as long double (10 bytes); <layouts>/records.h:78 declares it 2 bytes")
+    # An enumeration is as wide as its underlying type: 2 bytes, unless the header fixes another.
+    # The member names its type TView::phaseType, as libclang 14 and 16 both spell it.
+    header_check(enumeration_of_a_fixed_word IN views.h FROM "enum phaseType {" TO "enum phaseType : ushort {")
+    header_check(enumeration_of_a_fixed_byte IN views.h FROM "enum phaseType {" TO "enum phaseType : unsigned char {"
+        ALSO_IN views.h ALSO_FROM "    phaseType phase;" ALSO_TO "    TView::phaseType phase;"
+        SAYS "views.h:85:22: error: TGroup declares phase as TView::phaseType (1 byte); <layouts>/records.h:75 declares it 2 bytes")
+    header_check(scoped_enumeration_of_a_fixed_long IN views.h FROM "enum phaseType {" TO "enum class phaseType : long {"
+        ALSO_IN views.h ALSO_FROM "    phaseType phase;" ALSO_TO "    TView::phaseType phase;"
+        SAYS "views.h:85:22: error: TGroup declares phase as TView::phaseType (4 bytes); <layouts>/records.h:75 declares it 2 bytes")
+    header_check(type_without_rule IN editors.h FROM "int drawLine;" TO "long long drawLine;"
+        SAYS "editors.h:31:15: error: TEditor declares drawLine as long long, which no layout rule covers")
+    header_check(array_of_a_type_without_rule IN editors.h FROM "int drawLine;" TO "long long drawLine[2];"
+        SAYS "editors.h:31:15: error: TEditor declares drawLine as long long[2], which no layout rule covers")
+
+    # What the layout rules cannot express is a difference, named at its line.
+    header_check(anonymous_union IN views.h FROM "ushort endState;" TO "ushort endState;\n    union { char u1; long u2; };"
+        SAYS "views.h:89:5: error: TGroup declares an anonymous union after endState, which no layout rule covers")
+    header_check(anonymous_struct IN views.h FROM "uchar dragMode;" TO "uchar dragMode;\n    struct { int a, b; };"
+        SAYS "views.h:54:5: error: TView declares an anonymous struct after dragMode, which no layout rule covers")
+    header_check(bit_field IN views.h FROM "uchar growMode;" TO "uchar growMode : 8;"
+        SAYS "views.h:52:11: error: TView declares growMode as a bit-field of uchar, which no layout rule covers")
+    header_check(near_pointer IN views.h FROM "ushort far *buffer;" TO "ushort near *buffer;" ARGS -Dnear=
+        SAYS "views.h:86:18: error: TGroup declares buffer as a near pointer, ushort *, which no layout rule covers")
+    header_check(near_pointer_of_a_typedef IN views.h FROM "ushort far *buffer;" TO "NearWords buffer;"
+        ALSO_IN types.h ALSO_FROM "typedef unsigned short ushort;" ALSO_TO "typedef unsigned short ushort;\ntypedef ushort near *NearWords;"
+        ARGS -Dnear= SAYS "views.h:86:15: error: TGroup declares buffer as a near pointer, NearWords, which no layout rule covers")
+    header_check(far_and_near_pointers_in_one_declaration IN textview.h FROM "char huge *buffer;" TO "char huge *buffer, near *spare;"
+        ARGS -Dnear= SAYS "textview.h:24:30: error: TTerminal declares spare (a near pointer, char *, which no layout rule covers) after buffer; <layouts>/records.h:153 declares queFront there")
+    header_check(near_pointer_before_a_scalar_in_one_declaration IN textview.h FROM "ushort queFront, queBack;"
+        TO "ushort near *queFront, queBack;" ARGS -Dnear=
+        SAYS "textview.h:25:18: error: TTerminal declares queFront as a near pointer, ushort *, which no layout rule covers")
+    # Only a near at the member's own pointer makes it one; an array of near pointers is no rule's.
+    header_check(far_pointer_to_a_near_pointer IN views.h FROM "ushort far *buffer;" TO "ushort near * far *buffer;" ARGS -Dnear=)
+    header_check(near_parameter_of_a_function_pointer IN views.h FROM "TView *current;" TO "void (*current)(TView near *p);"
+        ARGS -Dnear=)
+    header_check(array_of_near_pointers_of_a_typedef IN views.h FROM "ushort far *buffer;" TO "NearWords buffer[1];"
+        ALSO_IN types.h ALSO_FROM "typedef unsigned short ushort;" ALSO_TO "typedef unsigned short ushort;\ntypedef ushort near *NearWords;"
+        ARGS -Dnear= SAYS "views.h:86:15: error: TGroup declares buffer as a near pointer, NearWords[1], which no layout rule covers")
+    header_check(virtual_base IN textview.h FROM "public TScroller, public streambuf" TO "virtual public TScroller, public streambuf"
+        SAYS "textview.h:9:36: error: TTextDevice derives from TScroller as a virtual base, which no layout rule covers")
+    header_check(packing_pragma IN views.h FROM "class TGroup : public TView {" TO "#pragma pack(push, 2)\nclass TGroup : public TView {"
+        ALSO_IN views.h ALSO_FROM "class TScroller" ALSO_TO "#pragma pack(pop)\n\nclass TScroller"
+        SAYS "views.h:76:7: error: TGroup is aligned to 2 bytes by #pragma pack or an alignment attribute; the target packs every record to the byte")
+    header_check(aligned_member IN views.h FROM "uchar lockFlag;" TO "alignas(2) uchar lockFlag;"
+        SAYS "views.h:87:22: error: TGroup declares lockFlag as uchar aligned by an attribute, which no layout rule covers")
+    header_check(aligned_record IN objects.h FROM "class TRect {" TO "class alignas(2) TRect {"
+        SAYS "objects.h:19:18: error: TRect is aligned to 2 bytes by #pragma pack or an alignment attribute; the target packs every record to the byte")
+
+    # Bases and virtual-table pointers.
+    header_check(bases_swapped IN textview.h FROM "public TScroller, public streambuf" TO "public streambuf, public TScroller"
+        SAYS "textview.h:9:28: error: TTextDevice derives from streambuf, TScroller; <layouts>/records.h:145 derives it from TScroller, streambuf")
+    header_check(base_list_on_its_own_line IN textview.h FROM "class TTextDevice : public TScroller, public streambuf {"
+        TO "class TTextDevice\n    : public streambuf, public TScroller {"
+        SAYS "textview.h:10:14: error: TTextDevice derives from streambuf, TScroller; <layouts>/records.h:145 derives it from TScroller, streambuf")
+    header_check(base_removed IN textview.h FROM "public TScroller, public streambuf" TO "public TScroller"
+        SAYS "textview.h:9:28: error: TTextDevice derives from TScroller; <layouts>/records.h:145 derives it from TScroller, streambuf")
+    # A base named through a typedef, also of a template's specialization, is the record it names.
+    header_check(base_named_by_a_typedef IN views.h FROM "class TView : public TObject {"
+        TO "typedef TObject TBase;\nclass TView : public TBase {")
+    header_check(base_named_by_a_typedef_of_a_template IN objects.h
+        FROM "class TObject {\npublic:\n    virtual ~TObject() {}\n    static void destroy(TObject* o);"
+        TO "template <class T>\nclass TObjectOf {\npublic:\n    virtual ~TObjectOf() {}\n    static void destroy(TObjectOf* o);"
+        ALSO_IN objects.h ALSO_FROM "    virtual void shutDown();\n};" ALSO_TO "    virtual void shutDown();\n};\ntypedef TObjectOf<int> TObject;")
+    header_check(virtual_functions_in_a_root IN objects.h FROM "int x, y;" TO "virtual void draw();\n    virtual void move();\n    int x, y;"
+        SAYS "objects.h:16:18: error: TPoint declares a virtual member function, draw, so it begins with a virtual-table pointer; <layouts>/records.h:23 declares it without virtualFunctions")
+    header_check(virtual_functions_removed IN objects.h FROM "virtual ~TObject() {}\n    static void destroy(TObject* o);\n    virtual void shutDown();"
+        TO "~TObject() {}\n    static void destroy(TObject* o);\n    void shutDown();"
+        SAYS "objects.h:31:7: error: TObject declares no virtual member function, so it has no virtual-table pointer; <layouts>/records.h:39 declares it with virtualFunctions\nviews.h:39:13: error: TView declares a virtual member function, ~TView, where its bases declare none, so it has a virtual-table pointer of its own, which no layout rule covers")
+    header_check(only_a_virtual_destructor IN objects.h FROM "virtual void shutDown();" TO "void shutDown();")
+    # A base's virtual functions count however far up its own bases declare them, and whichever base has them.
+    header_check(virtual_functions_only_in_a_base_of_a_base IN textview.h
+        FROM "virtual int do_sputn(const char* s, int count) = 0;\n    virtual int overflow(int c = -1);"
+        TO "int do_sputn(const char* s, int count);")
+    header_check(virtual_functions_in_the_first_base_only IN streams/streambuf.h
+        FROM "virtual ~streambuf();\n    virtual int overflow(int c = -1);\n    virtual int underflow();"
+        TO "~streambuf();\n    int overflow(int c = -1);\n    int underflow();"
+        SAYS "<work>/streams/streambuf.h:5:7: error: streambuf declares no virtual member function, so it has no virtual-table pointer; <layouts>/records.h:129 declares it with virtualFunctions")
+
+    # The framework's own definitions: not a forward declaration, nor one of a class or another namespace.
+    header_check(record_missing IN drivers.h FROM "class TDrawBuffer {" TO "class TScreenBuffer {"
+        SAYS "<layouts>/records.h:170:1: error: the headers define no class or struct TDrawBuffer")
+    header_check(only_a_forward_declaration IN views.h FROM "class TGroup : public TView {\npublic:\n    TGroup(const TRect& bounds);\n    ~TGroup();"
+        TO "class TGroupOf : public TView {\npublic:\n    TGroupOf(const TRect& bounds);\n    ~TGroupOf();"
+        SAYS "<layouts>/records.h:71:1: error: the headers define no class or struct TGroup")
+    header_check(same_named_record_elsewhere IN objects.h FROM "class TPoint {"
+        TO "namespace old {\nstruct TPoint {\n    long z;\n};\n}  // namespace old\nstruct TShapes {\n    struct TRect {\n        char c;\n    };\n};\n\nclass TPoint {")
+    header_check(same_named_flag_later_in_another_namespace IN views.h FROM "class TView : public TObject {"
+        TO "namespace old {\nconst ushort sfFocused = 0x020;\n}\n\nclass TView : public TObject {")
+    header_check(extern_flag_before_its_definition IN views.h FROM "const ushort sfVisible = 0x001;"
+        TO "extern const ushort sfVisible;\nconst ushort sfVisible = 0x001;")
+    header_check(extern_flag_after_its_definition IN views.h FROM "const ushort sfVisible = 0x001;"
+        TO "const ushort sfVisible = 0x001;\nextern const ushort sfVisible;")
+    header_check(same_named_enumerator_of_a_scoped_enumeration IN views.h FROM "class TView : public TObject {"
+        TO "enum class OldState { sfFocused = 0x020 };\n\nclass TView : public TObject {")
+    # With NAMESPACE, a name is looked up as C++ looks it up from inside that namespace: there, else
+    # in the namespaces around it, through inline namespaces and using-declarations.
+    header_check(records_in_the_global_namespace_too WRAP tv ARGS --namespace tv IN textview.h
+        FROM "#include <streambuf.h>" TO "}  // namespace tv\n#include <streambuf.h>\nnamespace tv {")
+    header_check(typedef_of_a_template_around_the_framework_namespace WRAP tv ARGS --namespace tv IN drivers.h
+        FROM "class TDrawBuffer {" TO "}  // namespace tv\nusing tv::ushort;\ntemplate <int width>\nclass TDrawBufferOf {"
+        ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};"
+        ALSO_TO "ushort data[width];\n};\ntypedef TDrawBufferOf<tv::maxViewWidth> TDrawBuffer;\nnamespace tv {")
+    header_check(framework_namespace_hides_the_one_around_it WRAP tv ARGS --namespace tv IN objects.h FROM "class TPoint {"
+        TO "}  // namespace tv\nstruct TPoint {\n    long z;\n};\nnamespace tv {\n\nclass TPoint {"
+        ALSO_IN drivers.h ALSO_FROM "#endif  // DRIVERS_H"
+        ALSO_TO "}  // namespace tv\nconst unsigned short sfFocused = 0x020;\nnamespace tv {\n\n#endif  // DRIVERS_H")
+    header_check(same_named_record_in_a_sibling_namespace WRAP fw::tv ARGS --namespace fw::tv IN objects.h FROM "class TPoint {"
+        TO "}  // namespace tv\nnamespace old {\nstruct TPoint {\n    long z;\n};\n}  // namespace old\nnamespace tv {\n\nclass TPoint {")
+    header_check(record_in_an_inline_namespace IN objects.h FROM "class TPoint {" TO "inline namespace v1 {\nclass TPoint {"
+        ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace v1")
+    header_check(record_of_a_using_declaration IN objects.h FROM "class TPoint {" TO "namespace tvx {\nclass TPoint {"
+        ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace tvx\nusing tvx::TPoint;")
+    # A using-directive brings no record in; one not found is one difference, not one more per member of its type.
+    header_check(record_of_a_using_directive WRAP tv ARGS --namespace tv IN objects.h FROM "class TPoint {" TO "namespace geometry {\nclass TPoint {"
+        ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace geometry\nusing namespace geometry;"
+        SAYS "<layouts>/records.h:23:1: error: the headers define no class or struct TPoint in namespace tv or one that encloses it")
+    header_check(namespaced_flag_as_a_macro_of_constants WRAP fw::tv ARGS --namespace fw::tv IN views.h
+        FROM "ofCentered = ofCenterX | ofCenterY, " TO ""
+        ALSO_IN views.h ALSO_FROM "class TView : public TObject {" ALSO_TO "#define ofCentered (ofCenterX | ofCenterY)\n\nclass TView : public TObject {")
+    header_check(namespaced_flag_changed WRAP fw::tv ARGS --namespace fw::tv IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
+        SAYS "views.h:19:14: error: sfFocused is 0x0020; <layouts>/flag_list.h:9 declares it 0x0040")
+
+    # Records defined by typedefs, and flags by enumerators and macros.
+    header_check(typedef_of_a_struct IN drivers.h FROM "struct MouseEventType {" TO "typedef struct {"
+        ALSO_IN drivers.h ALSO_FROM "    Boolean doubleClick;\n};" ALSO_TO "    Boolean doubleClick;\n} MouseEventType;")
+    header_check(typedef_of_a_struct_changed IN drivers.h FROM "struct MouseEventType {\n    TPoint where;\n    uchar buttons;"
+        TO "typedef struct {\n    uchar buttons;\n    TPoint where;"
+        ALSO_IN drivers.h ALSO_FROM "    Boolean doubleClick;\n};" ALSO_TO "    Boolean doubleClick;\n} MouseEventType;"
+        SAYS "drivers.h:8:11: error: MouseEventType declares buttons (1 byte) as its first member; <layouts>/records.h:163 declares where there")
+    header_check(typedef_of_a_union IN drivers.h FROM "struct MouseEventType {" TO "typedef union {"
+        ALSO_IN drivers.h ALSO_FROM "    Boolean doubleClick;\n};" ALSO_TO "    Boolean doubleClick;\n} MouseEventType;"
+        SAYS "<layouts>/records.h:162:1: error: the headers define no class or struct MouseEventType")
+    header_check(typedef_of_a_template IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
+        ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort data[width];\n};\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;")
+    header_check(typedef_of_a_template_changed IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
+        ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort data[width + 1];\n};\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;"
+        SAYS "drivers.h:22:12: error: TDrawBuffer declares data as ushort[133] (266 bytes); <layouts>/records.h:171 declares it 264 bytes")
+    # The errors of an instantiation are the header's, as a compile of it would find them.
+    header_check(typedef_of_a_template_that_cannot_be_instantiated IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
+        ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort data[width - 200];\n};\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;"
+        SAYS "drivers.h:22:17: error: 'data' declared as an array with a negative size")
+    # An explicit specialization has members of its own; an explicit instantiation has its template's.
+    header_check(typedef_of_an_explicit_specialization IN drivers.h FROM "class TDrawBuffer {"
+        TO "template <int width>\nclass TDrawBufferOf {\n    uchar attributes[width];\n    ushort data[width];\n};\n\ntemplate <>\nclass TDrawBufferOf<maxViewWidth> {"
+        ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort data[maxViewWidth];\n};\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;")
+    header_check(typedef_of_an_explicit_specialization_changed IN drivers.h FROM "class TDrawBuffer {"
+        TO "template <int width>\nclass TDrawBufferOf {\n    ushort data[width];\n};\n\ntemplate <>\nclass TDrawBufferOf<maxViewWidth> {"
+        ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort other[maxViewWidth];\n};\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;"
+        SAYS "drivers.h:27:12: error: TDrawBuffer declares other (264 bytes) as its first member; <layouts>/records.h:171 declares data there")
+    header_check(typedef_of_an_explicit_instantiation IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
+        ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};"
+        ALSO_TO "ushort data[width];\n};\ntemplate class TDrawBufferOf<maxViewWidth>;\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;")
+    header_check(flag_value_changed IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
+        SAYS "views.h:19:14: error: sfFocused is 0x0020; <layouts>/flag_list.h:9 declares it 0x0040")
+    header_check(flag_value_with_a_letter_digit IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x0C0"
+        SAYS "views.h:19:14: error: sfFocused is 0x00C0; <layouts>/flag_list.h:9 declares it 0x0040")
+    header_check(flag_as_an_enumerator IN views.h FROM "const ushort sfFocused = 0x040;" TO "enum { sfFocused = 0x020 };"
+        SAYS "views.h:19:8: error: sfFocused is 0x0020; <layouts>/flag_list.h:9 declares it 0x0040")
+    header_check(flag_as_a_macro IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x800")
+    header_check(flag_as_a_macro_changed IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x400"
+        SAYS "views.h:24:9: error: sfExposed is 0x0400; <layouts>/flag_list.h:14 declares it 0x0800")
+    header_check(flag_as_a_macro_of_constants IN views.h FROM "ofCentered = ofCenterX | ofCenterY, " TO ""
+        ALSO_IN views.h ALSO_FROM "class TView : public TObject {" ALSO_TO "#define ofCentered (ofCenterX | ofCenterY)\n\nclass TView : public TObject {")
+    header_check(flag_as_a_macro_undefined IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x800\n#undef sfExposed"
+        SAYS "<layouts>/flag_list.h:14:1: error: the headers define no constant sfExposed")
+    header_check(flag_as_a_macro_without_a_value IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed"
+        SAYS "views.h:24:9: error: sfExposed is not an integer constant; <layouts>/flag_list.h:14 declares it 0x0800")
+
+    # Records declared in part: only the members that records.h declares.
+    header_check(partial_record_member_first IN drivers.h FROM "protected:\n    ushort data[maxViewWidth];"
+        TO "protected:\n    MouseEventType last;\n    ushort data[maxViewWidth];"
+        SAYS "drivers.h:21:20: error: TDrawBuffer declares last (MouseEventType, which no layout rule covers) as its first member; <layouts>/records.h:171 declares data there")
+    header_check(member_past_a_partial_record IN drivers.h FROM "Boolean doubleClick;" TO "long long doubleClick;")
+
+    # What the front end reads, and the paths the lines name.
+    header_check(header_that_does_not_parse IN views.h FROM "TPoint origin;" TO "TPiont origin;"
+        SAYS "views.h:50:5: error: unknown type name 'TPiont'")
+    header_check(word_not_defined_away IN views.h FROM "ushort far *buffer;" TO "ushort near *buffer;"
+        SAYS "views.h:86:16: error: expected ';' at end of declaration list")
+    header_check(header_deleted ARGS gone.h SAYS "gone.h: error: no such file")
+    header_check(header_that_is_a_directory ARGS streams SAYS "streams: error: not a file")
+    header_check(header_with_a_warning IN views.h FROM "#define VIEWS_H" TO "#define VIEWS_H\n#warning this header is old")
+    header_check(headers_outside_the_working_directory RUN_IN outside IN views.h FROM "ushort options;" TO "ushort options;\n    ushort helpCtx;"
+        SAYS "<work>/views.h:48:12: error: TView declares helpCtx (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
+    header_check(headers_through_a_symlinked_directory RUN_IN symlink IN views.h FROM "ushort options;" TO "ushort options;\n    ushort helpCtx;"
+        SAYS "link/views.h:48:12: error: TView declares helpCtx (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
+    header_check(depfile DEPFILE)
+    header_check(installed_declarations INSTALLED IN views.h FROM "ushort eventMask;" TO "ushort evMask;"
+        SAYS "views.h:48:12: error: TView declares evMask (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
+    # A record and a flag added to layouts/ alone, in a copy of the project whose checker is built.
+    add_test(NAME header_check.added_to_layouts
+        COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DHEADERS=${CMAKE_CURRENT_SOURCE_DIR}/headers
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/header_check/added_to_layouts -DGENERATOR=${CMAKE_GENERATOR}
+            -DCXX=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_SOURCE_DIR}/headers/added_to_layouts.cmake)
+    # What the check's fix writes, or refuses to, for each kind of change to the headers.
+    include(${CMAKE_CURRENT_LIST_DIR}/fix_table.cmake)
+endif()

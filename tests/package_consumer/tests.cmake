@@ -1,0 +1,7 @@
+# The installed package by itself (build_package_consumer.cmake).
+if(UNIX)
+    # The installed package with no tree it was built from at hand, using every function.
+    if(GEN_EQUATES_HEADER_CHECK)
+        framework_test(package_by_itself package_consumer/build_package_consumer.cmake "${CMAKE_GENERATOR}")
+    endif()
+endif()
