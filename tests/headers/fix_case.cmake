@@ -7,10 +7,11 @@
 # where flag_list.h cannot be written. With EMPTY, records.h is first
 # emptied of the records the table's rows use, and those that need them; the fix declares them all
 # again, and the include file must be the golden one. TABLE_FROM -> TABLE_TO changes the table.
+# With CLANG_FORMAT, what the fix writes must pass the lint's clang-format.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<generator> -DCXX=<compiler> [-DSET=c_style]
 #       [-DIN=<header> -DFROM=<text> -DTO=<text> [-DALSO_IN=... -DALSO_FROM=... -DALSO_TO=...]]
 #       [-DTABLE_FROM=<text> -DTABLE_TO=<text>] [-DHAND=<file;from;to;...>] [-DSAYS=<lines>]
-#       [-DREFUSES=ON] [-DWRITE_FAILS=ON] [-DEMPTY=ON] -P fix_case.cmake
+#       [-DREFUSES=ON] [-DWRITE_FAILS=ON] [-DEMPTY=ON] [-DCLANG_FORMAT=<program>] -P fix_case.cmake
 # In SAYS, <layouts> stands for the copy's layouts/ and <include> for the framework's headers.
 cmake_minimum_required(VERSION 3.25)
 include("${ROOT}/tests/helpers.cmake")
@@ -172,6 +173,10 @@ if(IN OR EMPTY OR DEFINED TABLE_FROM)
                 message(FATAL_ERROR "the fix wrote ${file} again as it was: ${before} -> ${after}")
             endif()
         endforeach()
+    endif()
+    if(CLANG_FORMAT)
+        run("${CLANG_FORMAT}" "--style=file:${ROOT}/.clang-format" --dry-run --Werror "${layouts}/records.h"
+            "${layouts}/flag_list.h")
     endif()
     run("${CMAKE_COMMAND}" --build "${build}")
     if(EMPTY)

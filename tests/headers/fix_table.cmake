@@ -3,6 +3,7 @@
 # it (HAND: file, from, to, ... in layouts/), and the lines the fix prints (SAYS, <layouts> for the
 # declarations' directory, <include> for the headers'). REFUSES: the fix must change nothing, and
 # SAYS holds the check's own lines. EMPTY: records.h emptied of the records the table uses first.
+find_program(CLANG_FORMAT clang-format)  # the lint's, whose formatting what the fix writes must pass
 function(header_fix name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "REFUSES;EMPTY;WRITE_FAILS" "SET;IN;FROM;TO;ALSO_IN;ALSO_FROM;ALSO_TO;TABLE_FROM;TABLE_TO;SAYS"
         "HAND")
@@ -20,6 +21,9 @@ function(header_fix name)
             list(APPEND args "-D${key}=${value}")
         endif()
     endforeach()
+    if(CLANG_FORMAT)  # the lint's, which what the fix writes must pass
+        list(APPEND args -DCLANG_FORMAT=${CLANG_FORMAT})
+    endif()
     add_test(NAME header_fix.${name}
         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/header_fix/${name}
             -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER} ${args}
@@ -118,15 +122,16 @@ header_fix(flag_that_others_are_made_of IN include/views.h FROM "ofCenterX = 0x1
     HAND flag_list.h "(ofCenterX, 0x0100)" "(ofCenterX, 0x0800)"
     SAYS "<layouts>/flag_list.h:24: ofCenterX 0x0100 -> 0x0800")
 
-# A record that a row of the table names and records.h lacks, declared from the headers with what it
-# points to; and records.h emptied of every record the rows use, on each set of test headers.
+# A record that a row of the table names and records.h lacks, declared from the headers with its
+# static and what it points to; and records.h emptied of every record the rows use, on each set of test headers.
 header_fix(record_a_row_names IN include/views.h FROM "#endif  // VIEWS_H"
-    TO "class TStatusItem;\n\nclass TStatusLine : public TView {\npublic:\n    TStatusLine(const TRect& bounds);\n\nprotected:\n    TStatusItem *items;\n    TRect hint;\n    ushort helpCtx;\n};\n\n#endif  // VIEWS_H"
+    TO "class TStatusItem;\n\nclass TStatusLine : public TView {\npublic:\n    TStatusLine(const TRect& bounds);\n    static TStatusLine* active;\n\nprotected:\n    TStatusItem *items;\n    TRect hint;\n    ushort helpCtx;\n};\n\n#endif  // VIEWS_H"
     TABLE_FROM [[generate("TTerminalQueBack", offsetOf<TTerminal>("queBack"));]]
     TABLE_TO "generate(\"TTerminalQueBack\", offsetOf<TTerminal>(\"queBack\"));\n\n    generate(\"TStatusLineHelpCtx\", offsetOf<TStatusLine>(\"helpCtx\"));"
     HAND records.h "struct TCommandSet;\n" "struct TCommandSet;\nstruct TStatusItem;\n"
         records.h "// clang-format on" "struct TStatusLine {
     static constexpr auto layout = record(\"TStatusLine\", bases<TView>, {
+        staticMember<TStatusLine*>(\"active\"),
         member<TStatusItem*>(\"items\"),
         member<TRect>(\"hint\"),
         member<ushort>(\"helpCtx\"),
