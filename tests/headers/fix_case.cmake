@@ -15,6 +15,7 @@
 # In SAYS, <layouts> stands for the copy's layouts/ and <include> for the framework's headers.
 cmake_minimum_required(VERSION 3.25)
 include("${ROOT}/tests/helpers.cmake")
+skip_without_make("${GENERATOR}")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
 set(layouts "${source}/layouts")

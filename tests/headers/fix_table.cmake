@@ -3,9 +3,10 @@
 # it (HAND: file, from, to, ... in layouts/), and the lines the fix prints (SAYS, <layouts> for the
 # declarations' directory, <include> for the headers'). REFUSES: the fix must change nothing, and
 # SAYS holds the check's own lines. EMPTY: records.h emptied of the records the table uses first.
+# MAKEFILES: the framework builds with Unix Makefiles rather than this build's generator.
 find_program(CLANG_FORMAT clang-format)  # the lint's, whose formatting what the fix writes must pass
 function(header_fix name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "REFUSES;EMPTY;WRITE_FAILS" "SET;IN;FROM;TO;ALSO_IN;ALSO_FROM;ALSO_TO;TABLE_FROM;TABLE_TO;SAYS"
+    cmake_parse_arguments(PARSE_ARGV 1 arg "REFUSES;EMPTY;WRITE_FAILS;MAKEFILES" "SET;IN;FROM;TO;ALSO_IN;ALSO_FROM;ALSO_TO;TABLE_FROM;TABLE_TO;SAYS"
         "HAND")
     # HAND's texts may hold semicolons, which would cut its list in the script.
     set(hand "")
@@ -24,15 +25,24 @@ function(header_fix name)
     if(CLANG_FORMAT)  # the lint's, which what the fix writes must pass
         list(APPEND args -DCLANG_FORMAT=${CLANG_FORMAT})
     endif()
+    set(generator "${CMAKE_GENERATOR}")
+    if(arg_MAKEFILES)
+        set(generator "Unix Makefiles")
+    endif()
     add_test(NAME header_fix.${name}
         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/header_fix/${name}
-            -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER} ${args}
+            -DGENERATOR=${generator} -DCXX=${CMAKE_CXX_COMPILER} ${args}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/headers/fix_case.cmake)
+    set_tests_properties(header_fix.${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
 endfunction()
 
 header_fix(agreeing_headers)
 # Members: widened, added (and so the records derived from the record), removed, moved, renamed.
 header_fix(member_widened IN include/views.h FROM "uchar lockFlag;" TO "ushort lockFlag;"
+    HAND records.h [[member<uchar>("lockFlag")]] [[member<ushort>("lockFlag")]]
+        records.h [[sizeOf<TGroup>, 55>, "TGroup must be 55 bytes"]] [[sizeOf<TGroup>, 56>, "TGroup must be 56 bytes"]]
+    SAYS "<layouts>/records.h:77: TGroup: lockFlag uchar -> ushort; size 55 -> 56")
+header_fix(member_widened_makefiles MAKEFILES IN include/views.h FROM "uchar lockFlag;" TO "ushort lockFlag;"
     HAND records.h [[member<uchar>("lockFlag")]] [[member<ushort>("lockFlag")]]
         records.h [[sizeOf<TGroup>, 55>, "TGroup must be 55 bytes"]] [[sizeOf<TGroup>, 56>, "TGroup must be 56 bytes"]]
     SAYS "<layouts>/records.h:77: TGroup: lockFlag uchar -> ushort; size 55 -> 56")
