@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -215,8 +214,8 @@ private:
         const HeaderRecord* header = headerOf(record);
         if (header == nullptr) {
             if (isNew(record)) {
-                ownRefusals_.push_back("error: the headers define no class or struct " +
-                                       std::string(record.name) + ", which a row of the equate table names");
+                ownRefusals_.push_back("gen-equates-check-headers: the headers define no class or struct " +
+                                       std::string(record.name) + ", which records.h lacks and must declare");
             } else {
                 cannotWrite_.push_back(compared_.placeOf(record));
             }

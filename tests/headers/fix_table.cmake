@@ -151,6 +151,26 @@ static_assert(sameSize<sizeOf<TStatusLine>, 44>, \"TStatusLine must be 44 bytes\
 
 // clang-format on"
     SAYS "<layouts>/records.h:176: TStatusLine: declared from the headers, 44 bytes")
+# A record that one of records.h's holds, declared anew before it; one that the headers lack too.
+header_fix(record_a_member_holds IN include/textview.h FROM "class TTerminal : public TTextDevice {"
+    TO "class TPalette {\npublic:\n    uchar data[4];\n};\n\nclass TTerminal : public TTextDevice {"
+    ALSO_IN include/textview.h ALSO_FROM "ushort queFront, queBack;" ALSO_TO "ushort queFront, queBack;\n    TPalette palette;"
+    HAND records.h "struct TTerminal {" "struct TPalette {
+    static constexpr auto layout = record(\"TPalette\", {
+        member<uchar[4]>(\"data\"),
+    });
+};
+static_assert(sameSize<sizeOf<TPalette>, 4>, \"TPalette must be 4 bytes\");
+
+struct TTerminal {"
+        records.h [[member<ushort>("queBack"),]] "member<ushort>(\"queBack\"),\n        member<TPalette>(\"palette\"),"
+        records.h [[sizeOf<TTerminal>, 97>, "TTerminal must be 97 bytes"]] [[sizeOf<TTerminal>, 101>, "TTerminal must be 101 bytes"]]
+    SAYS "<layouts>/records.h:149: TPalette: declared from the headers, 4 bytes
+<layouts>/records.h:162: TTerminal: palette added; size 97 -> 101")
+header_fix(record_a_row_names_that_the_headers_lack REFUSES
+    TABLE_FROM [[generate("TTerminalQueBack", offsetOf<TTerminal>("queBack"));]]
+    TABLE_TO "generate(\"TTerminalQueBack\", offsetOf<TTerminal>(\"queBack\"));\n\n    generate(\"TStatusLineHelpCtx\", offsetOf<TStatusLine>(\"helpCtx\"));"
+    SAYS "gen-equates-check-headers: the headers define no class or struct TStatusLine, which records.h lacks and must declare")
 header_fix(emptied_records EMPTY)
 header_fix(emptied_records_c_style EMPTY SET c_style)
 
