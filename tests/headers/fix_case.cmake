@@ -2,12 +2,12 @@
 # build that builds a copy of gen-equates with add_subdirectory(): the check fails and names the fix;
 # the fix prints a line for each record and flag it changes and writes layouts/ byte for byte as a
 # developer would hand-write it (HAND); the next build passes the check and writes the include file;
-# a second fix changes nothing, and after it nothing is rebuilt. With REFUSES, the fix must fail with
-# the check's own lines and leave layouts/ untouched, bytes and times; so must it with WRITE_FAILS,
-# where flag_list.h cannot be written. With EMPTY, records.h is first
-# emptied of the records the table's rows use, and those that need them; the fix declares them all
-# again, and the include file must be the golden one. TABLE_FROM -> TABLE_TO changes the table.
-# With CLANG_FORMAT, what the fix writes must pass the lint's clang-format.
+# a second fix changes nothing, and after it nothing is rebuilt. With REFUSES, the build fails
+# without naming the fix, and the fix must fail with the check's own lines and leave layouts/
+# untouched, bytes and times; so must it with WRITE_FAILS, where flag_list.h cannot be written.
+# With EMPTY, records.h is first emptied of the records the table's rows use, and those that need
+# them; the fix declares them all again, and the include file must be the golden one. TABLE_FROM ->
+# TABLE_TO changes the table. With CLANG_FORMAT, what the fix writes must pass the lint's clang-format.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<generator> -DCXX=<compiler> [-DSET=c_style]
 #       [-DIN=<header> -DFROM=<text> -DTO=<text> [-DALSO_IN=... -DALSO_FROM=... -DALSO_TO=...]]
 #       [-DTABLE_FROM=<text> -DTABLE_TO=<text>] [-DHAND=<file;from;to;...>] [-DSAYS=<lines>]
@@ -114,6 +114,16 @@ if(WRITE_FAILS)
     # A file that cannot be written beside flag_list.h: records.h, which can, must not change either.
     file(MAKE_DIRECTORY "${layouts}/flag_list.h.tmp")
 endif()
+set(named "run cmake --build ${build} --target framework_headers-fix to write the declarations from the headers")
+if(REFUSES)
+    # A failing build names the fix only where it can write the declarations.
+    build("the first build")
+    fold_white_space(flat "${output}")
+    string(FIND "${flat}" "${named}" at)
+    if(status EQUAL 0 OR NOT at EQUAL -1)
+        message(FATAL_ERROR "the first build passed, or named a fix that refuses (status ${status}):\n${output}")
+    endif()
+endif()
 if(REFUSES OR WRITE_FAILS)
     snapshot(before)
     build("the fix" --target framework_headers-fix)
@@ -131,7 +141,6 @@ endif()
 build("the first build")
 if(IN AND NOT DEFINED TABLE_FROM)
     fold_white_space(flat "${output}")
-    set(named "run cmake --build ${build} --target framework_headers-fix to write the declarations from the headers")
     string(FIND "${flat}" "${named}" at)
     if(status EQUAL 0 OR at EQUAL -1)
         message(FATAL_ERROR "the check did not fail naming the fix (status ${status}):\n${output}")

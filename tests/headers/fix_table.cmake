@@ -188,6 +188,10 @@ header_fix(virtual_base REFUSES IN include/textview.h FROM "public TScroller, pu
 header_fix(packing_pragma REFUSES IN include/views.h FROM "class TGroup : public TView {" TO "#pragma pack(push, 2)\nclass TGroup : public TView {"
     ALSO_IN include/views.h ALSO_FROM "class TScroller" ALSO_TO "#pragma pack(pop)\n\nclass TScroller"
     SAYS "<include>/views.h:76:7: error: TGroup is aligned to 2 bytes by #pragma pack or an alignment attribute; the target packs every record to the byte")
+header_fix(own_virtual_table_pointer REFUSES IN include/objects.h
+    FROM "virtual ~TObject() {}\n    static void destroy(TObject* o);\n    virtual void shutDown();"
+    TO "~TObject() {}\n    static void destroy(TObject* o);\n    void shutDown();"
+    SAYS "<include>/views.h:39:13: error: TView declares a virtual member function, ~TView, where its bases declare none, so it has a virtual-table pointer of its own, which no layout rule covers")
 header_fix(type_without_rule REFUSES IN include/editors.h FROM "int drawLine;" TO "long long drawLine;"
     SAYS "<include>/editors.h:31:15: error: TEditor declares drawLine as long long, which no layout rule covers")
 header_fix(record_missing REFUSES IN include/drivers.h FROM "class TDrawBuffer {" TO "class TScreenBuffer {"
