@@ -47,14 +47,18 @@ std::string declaredWidth(const Member& member) {
 
 class Comparison {
 public:
-    Comparison(const Declarations& declarations, const std::string& scope)
+    Comparison(const Declarations& declarations, const Headers& headers)
         : declarations_(declarations),
-          inScope_(scope.empty() ? "" : " in namespace " + scope + " or one that encloses it") {}
+          elsewhere_(headers.elsewhere),
+          scope_(headers.scope),
+          inScope_(scope_.empty() ? "" : " in namespace " + scope_ + " or one that encloses it") {
+        reportOtherNamespaces();
+    }
 
     void compareRecord(const DeclaredRecord& declared, const HeaderRecord* header) {
         if (header == nullptr) {
-            say(declarations_.placeOf(declared),
-                std::string("the headers define no class or struct ") + declared.name + inScope_);
+            sayMissing(declarations_.placeOf(declared),
+                       std::string("the headers define no class or struct ") + declared.name, declared.name);
             return;
         }
         if (header->alignment > 1) {
@@ -71,8 +75,8 @@ public:
     void compareFlag(const DeclaredFlag& declared, const HeaderFlag& flag) {
         const std::string there = cited(declarations_.placeOf(declared));
         if (!flag.defined) {
-            say(declarations_.placeOf(declared),
-                std::string("the headers define no constant ") + declared.name + inScope_);
+            sayMissing(declarations_.placeOf(declared),
+                       std::string("the headers define no constant ") + declared.name, declared.name);
         } else if (!flag.value) {
             say(flag.place, std::string(declared.name) + " is not an integer constant; " + there +
                                 " declares it " + hex(declared.value));
@@ -86,6 +90,53 @@ public:
 
 private:
     void say(const Place& place, std::string says) { differences_.push_back({place, std::move(says)}); }
+
+    // The records and flags that the headers define together in another namespace, one line for
+    // each such namespace: the framework's namespace is likely misnamed, or not named.
+    void reportOtherNamespaces() {
+        for (const Elsewhere& first : elsewhere_) {
+            const auto inThatNamespace = [&](const Elsewhere& other) {
+                return other.isNamespace && other.scope == first.scope;
+            };
+            if (!first.isNamespace || std::ranges::count_if(elsewhere_, inThatNamespace) < 2 ||
+                std::ranges::find_if(elsewhere_, inThatNamespace)->name != first.name) {
+                continue;
+            }
+            std::size_t records = 0;
+            std::size_t flags = 0;
+            for (const Elsewhere& other : elsewhere_) {
+                if (inThatNamespace(other)) {
+                    ++(declarations_.named(other.name) != nullptr ? records : flags);
+                    grouped_.push_back(other.name);
+                }
+            }
+            auto counted = [](std::size_t n, const char* one, const char* many) {
+                return std::to_string(n) + " " + (n == 1 ? one : many);
+            };
+            const std::string what = records == 0 ? counted(flags, "flag", "flags")
+                                     : flags == 0 ? counted(records, "record", "records")
+                                                  : counted(records, "record", "records") + " and " +
+                                                        counted(flags, "flag", "flags");
+            say(first.place, "the headers define " + what + " in namespace " + first.scope + ", not " +
+                                 (scope_.empty() ? std::string("in the global namespace")
+                                                 : "in namespace " + scope_ + " or one that encloses it") +
+                                 ": name it with NAMESPACE " + first.scope);
+        }
+    }
+
+    // A record or flag not found: where the headers define it out of the lookup's reach, if they do.
+    void sayMissing(const Place& place, std::string says, std::string_view name) {
+        if (std::ranges::find(grouped_, name) != grouped_.end()) {
+            return;  // said with its namespace
+        }
+        says += inScope_;
+        if (const auto found = std::ranges::find(elsewhere_, name, &Elsewhere::name);
+            found != elsewhere_.end()) {
+            says += "; " + cited(found->place) + ":" + std::to_string(found->place.column) + " defines " +
+                    found->scope + "::" + found->name + ", which is not looked up";
+        }
+        say(place, std::move(says));
+    }
 
     void compareBases(const HeaderRecord& header) {
         const DeclaredRecord& declared = *header.declared;
@@ -186,6 +237,7 @@ private:
         std::vector<std::size_t> ourLinedUp;
         std::vector<long> theirGap;  // how many lined-up members come before each other one; -1: lined up
         std::vector<long> ourGap;
+        std::vector<std::string> inAnonymous;  // the members of the header's anonymous unions and structs
     };
 
     // The header's members that records.h can declare: an anonymous union or struct is a difference
@@ -213,9 +265,24 @@ private:
         return member.name.empty() ? member.type : member.name;
     }
 
+    // The indices of the members of `list` to line up: a static member takes no space, so where it
+    // stands moves nothing, and one that both lists declare static is left out.
+    template <typename List, typename Other>
+    static std::vector<std::size_t> notBothStatic(const List& list, const Other& other) {
+        std::vector<std::size_t> indices;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].isStatic || std::ranges::none_of(other, [&](const auto& o) {
+                    return o.isStatic && std::string_view(o.name) == std::string_view(list[i].name);
+                })) {
+                indices.push_back(i);
+            }
+        }
+        return indices;
+    }
+
     Members lineUp(const HeaderRecord& header) {
         const DeclaredRecord& declared = *header.declared;
-        Members members{header, comparable(header), declared.fields, {}, {}, {}, {}, {}, {}};
+        Members members{header, comparable(header), declared.fields, {}, {}, {}, {}, {}, {}, {}};
         if (declared.firstMembersOnly && members.theirs.size() > members.ours.size()) {
             members.theirs.resize(members.ours.size());
         }
@@ -223,28 +290,34 @@ private:
                                [](const Member& member) { return member.name; });
         std::ranges::transform(members.ours, std::back_inserter(members.ourNames),
                                [](const tv::Field& field) { return std::string_view(field.name); });
-        const std::vector<std::string>& theirNames = members.theirNames;
-        const std::vector<std::string_view>& ourNames = members.ourNames;
-        const std::size_t n = theirNames.size();
-        const std::size_t m = ourNames.size();
+        for (const Member& member : header.members) {
+            std::ranges::copy(member.holds, std::back_inserter(members.inAnonymous));
+        }
+        const std::vector<std::size_t> their = notBothStatic(members.theirs, members.ours);
+        const std::vector<std::size_t> our = notBothStatic(members.ours, members.theirs);
+        const std::size_t n = their.size();
+        const std::size_t m = our.size();
+        auto same = [&](std::size_t i, std::size_t j) {
+            return members.theirNames[their[i]] == members.ourNames[our[j]];
+        };
         std::vector<std::vector<std::size_t>> common(n + 1, std::vector<std::size_t>(m + 1));
         for (std::size_t i = n; i-- > 0;) {
             for (std::size_t j = m; j-- > 0;) {
-                common[i][j] = theirNames[i] == ourNames[j] ? common[i + 1][j + 1] + 1
-                                                            : std::max(common[i + 1][j], common[i][j + 1]);
+                common[i][j] =
+                    same(i, j) ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
             }
         }
-        members.theirGap.assign(n, -1);
-        members.ourGap.assign(m, -1);
+        members.theirGap.assign(members.theirs.size(), -1);
+        members.ourGap.assign(members.ours.size(), -1);
         for (std::size_t i = 0, j = 0; i < n || j < m;) {
             const auto gap = static_cast<long>(members.theirLinedUp.size());
-            if (i < n && j < m && theirNames[i] == ourNames[j]) {
-                members.theirLinedUp.push_back(i++);
-                members.ourLinedUp.push_back(j++);
+            if (i < n && j < m && same(i, j)) {
+                members.theirLinedUp.push_back(their[i++]);
+                members.ourLinedUp.push_back(our[j++]);
             } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
-                members.theirGap[i++] = gap;
+                members.theirGap[their[i++]] = gap;
             } else {
-                members.ourGap[j++] = gap;
+                members.ourGap[our[j++]] = gap;
             }
         }
         return members;
@@ -280,7 +353,9 @@ private:
             }
         }
         for (std::size_t j = 0; j < members.ours.size(); ++j) {
-            if (members.ourGap[j] == gap) {
+            // One in an anonymous union or struct is not missing: that union is the difference.
+            if (members.ourGap[j] == gap &&
+                std::ranges::find(members.inAnonymous, members.ourNames[j]) == members.inAnonymous.end()) {
                 removed.push_back(j);
             }
         }
@@ -316,14 +391,17 @@ private:
     }
 
     const Declarations& declarations_;
+    const std::vector<Elsewhere>& elsewhere_;
+    std::string scope_;
     std::string inScope_;
+    std::vector<std::string> grouped_;  // the names that a line of their namespace covers
     std::vector<Difference> differences_;
 };
 
 }  // namespace
 
 std::vector<Difference> compare(const Headers& headers, const Declarations& declarations) {
-    Comparison comparison(declarations, headers.scope);
+    Comparison comparison(declarations, headers);
     for (const DeclaredRecord& declared : declarations.records) {
         const auto header = std::ranges::find_if(
             headers.records, [&](const HeaderRecord& record) { return record.declared == &declared; });

@@ -31,6 +31,7 @@ struct Member {
     const DeclaredRecord* record = nullptr;  // for a member of a record type of layouts/records.h
     bool isStatic = false;
     Place place;
+    std::vector<std::string> holds;  // of an anonymous union or struct: the names of its members
     LayoutType layoutType = {};
 };
 
@@ -57,10 +58,21 @@ struct HeaderFlag {
     Place place;
 };
 
+// A record or flag that the framework's lookup does not find, defined where it cannot: in another
+// namespace, or in a class or a scoped enumeration.
+struct Elsewhere {
+    std::string name;
+    std::string scope;  // "tvc", "fw::tvc", "TViewModes"
+    bool isNamespace = false;
+    Place place;
+};
+
 struct Headers {
     std::vector<HeaderRecord> records;  // those of layouts/records.h that the headers define
     std::vector<HeaderFlag> flags;      // one for each flag of layouts/flag_list.h, in its order
     std::string scope;                  // the framework's namespace, "" for the global one
+    std::vector<Elsewhere>
+        elsewhere;  // of those not found, the first definition of each, in the headers' order
 };
 
 }  // namespace checker

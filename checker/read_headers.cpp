@@ -58,36 +58,8 @@ bool isClassOrStruct(CXCursor cursor) {
     return kind == CXCursor_ClassDecl || kind == CXCursor_StructDecl;
 }
 
-// The pointer that a declaration declares its name to be: none, a near one, or another. Users
-// define near away (-Dnear=), so only the tokens show it, and only at the name's own pointer, the
-// `*` nearest the name: "ushort near * far *buffer" is a far pointer to a near one, and
-// "void (*current)(TView near *p)" a pointer to a function of a near pointer.
+// The pointer that a declaration declares its name to be: none, a near one, or another.
 enum class OwnPointer { none, near, other };
-OwnPointer ownPointer(CXTranslationUnit unit, CXCursor declaration) {
-    CXToken* tokens = nullptr;
-    unsigned count = 0;
-    clang_tokenize(unit, clang_getCursorExtent(declaration), &tokens, &count);
-    auto spelled = [&](unsigned t) { return text(clang_getTokenSpelling(unit, tokens[t])); };
-    const CXSourceLocation name = clang_getCursorLocation(declaration);
-    unsigned at = 0;
-    while (at < count && clang_equalLocations(clang_getTokenLocation(unit, tokens[at]), name) == 0) {
-        ++at;
-    }
-    OwnPointer pointer = OwnPointer::none;
-    for (unsigned t = at < count ? at : 0; t-- > 0;) {  // back from the name
-        const std::string token = spelled(t);
-        if (token == "*") {
-            const std::string modifier = t > 0 ? spelled(t - 1) : "";
-            const bool near = modifier == "near" || modifier == "_near" || modifier == "__near";
-            pointer = near ? OwnPointer::near : OwnPointer::other;
-        }
-        if (token != "const" && token != "volatile") {  // which may stand between the `*` and the name
-            break;
-        }
-    }
-    clang_disposeTokens(unit, tokens, count);
-    return pointer;
-}
 
 // The declaration whose children are a record's members: its own, or, for an instantiation of a
 // template, the template's. libclang visits the body of an explicit specialization only; of an
@@ -198,6 +170,21 @@ std::string boundName(CXTranslationUnit unit, CXCursor field) {
     return name;
 }
 
+// The names of the members of an anonymous union or struct, and of those nested in it.
+// NOLINTNEXTLINE(misc-no-recursion): one level per anonymous record nested in it
+std::vector<std::string> fieldNames(CXCursor record) {
+    std::vector<std::string> names;
+    visitChildren(record, [&](CXCursor child) {
+        if (clang_getCursorKind(child) == CXCursor_FieldDecl) {
+            names.push_back(spelling(child));
+        } else if (clang_Cursor_isAnonymousRecordDecl(child) != 0) {
+            std::ranges::move(fieldNames(child), std::back_inserter(names));
+        }
+        return CXChildVisit_Continue;
+    });
+    return names;
+}
+
 // A record of layouts/records.h as the framework defines it: a class, a struct, or the struct or
 // template's specialization that a typedef names.
 struct Definition {
@@ -224,8 +211,10 @@ public:
         visitChildren(parent, [&](CXCursor cursor) {
             const CXCursorKind kind = clang_getCursorKind(cursor);
             if (kind == CXCursor_MacroDefinition) {
-                if (const std::string name = spelling(cursor); isFlag(name)) {
-                    macros_[name] = placeOf(cursor);  // the last definition stands
+                const std::string name = spelling(cursor);
+                macroDefinitions_.insert_or_assign(name, cursor);  // the last definition stands
+                if (isFlag(name)) {
+                    macros_[name] = placeOf(cursor);
                 }
             } else if (kind == CXCursor_Namespace && depth < scope_.size() &&
                        spelling(cursor) == scope_[depth]) {
@@ -258,6 +247,26 @@ public:
         return names;
     }
 
+    // Where the headers define a record or flag that the lookup above did not find: in another
+    // namespace, which the framework's namespace may have been meant to name, or in a class.
+    void findElsewhere(CXCursor unit) {
+        std::vector<std::string> missing;
+        for (const DeclaredRecord& record : declarations_.records) {
+            if (std::ranges::none_of(definitions_,
+                                     [&](const Definition& d) { return d.declared == &record; })) {
+                missing.emplace_back(record.name);
+            }
+        }
+        for (std::size_t i = 0; i < declarations_.flags.size(); ++i) {
+            if (!headers_.flags[i].defined) {
+                missing.emplace_back(declarations_.flags[i].name);
+            }
+        }
+        if (!missing.empty()) {
+            lookElsewhere(unit, "", 0, true, missing);
+        }
+    }
+
     Headers read() && {
         for (const Definition& definition : definitions_) {
             headers_.records.push_back(readRecord(definition));
@@ -266,6 +275,42 @@ public:
     }
 
 private:
+    // Below `parent`, whose scope is named `scope` and which is `onPath` namespaces deep on the way
+    // to the framework's namespace (none: off that way, where whatever is found is out of reach).
+    // NOLINTNEXTLINE(misc-no-recursion): one level per namespace, class or enumeration
+    void lookElsewhere(CXCursor parent, const std::string& scope, std::optional<std::size_t> onPath,
+                       bool isNamespace, std::vector<std::string>& missing) {
+        visitChildren(parent, [&](CXCursor cursor) {
+            const CXCursorKind kind = clang_getCursorKind(cursor);
+            const std::string name = spelling(cursor);
+            const std::string inner = scope.empty() ? name : scope + "::" + name;
+            const bool defines = (isClassOrStruct(cursor) && clang_isCursorDefinition(cursor) != 0) ||
+                                 kind == CXCursor_TypedefDecl || kind == CXCursor_TypeAliasDecl ||
+                                 kind == CXCursor_VarDecl || kind == CXCursor_EnumConstantDecl;
+            if (const auto found = std::ranges::find(missing, name);
+                !onPath && defines && found != missing.end()) {
+                headers_.elsewhere.push_back({name, scope, isNamespace, placeOf(cursor)});
+                missing.erase(found);
+            }
+            const bool transparent =  // what it declares is its parent's
+                kind == CXCursor_LinkageSpec || kind == CXCursor_UnexposedDecl ||
+                (kind == CXCursor_EnumDecl && clang_EnumDecl_isScoped(cursor) == 0) ||
+                (kind == CXCursor_Namespace && (name.empty() || clang_Cursor_isInlineNamespace(cursor) != 0));
+            const bool scoping = kind == CXCursor_Namespace || kind == CXCursor_EnumDecl ||
+                                 ((isClassOrStruct(cursor) || kind == CXCursor_UnionDecl) &&
+                                  clang_isCursorDefinition(cursor) != 0);
+            if (transparent) {
+                lookElsewhere(cursor, scope, onPath, isNamespace || kind == CXCursor_Namespace, missing);
+            } else if (scoping) {
+                const bool onTheWay = kind == CXCursor_Namespace && onPath && *onPath < scope_.size() &&
+                                      name == scope_[*onPath];
+                lookElsewhere(cursor, inner, onTheWay ? std::optional(*onPath + 1) : std::nullopt,
+                              kind == CXCursor_Namespace, missing);
+            }
+            return missing.empty() ? CXChildVisit_Break : CXChildVisit_Continue;
+        });
+    }
+
     [[nodiscard]] bool isFlag(std::string_view name) const {
         return std::ranges::any_of(declarations_.flags,
                                    [&](const DeclaredFlag& flag) { return name == flag.name; });
@@ -390,13 +435,60 @@ private:
         }
     }
 
+    // Whether a word is near, or a macro that spells it (#define _NEAR near), which users define
+    // away (-Dnear=), so that only the tokens show it.
+    [[nodiscard]] bool spellsNear(std::string word) const {
+        for (std::size_t step = 0; step <= macroDefinitions_.size(); ++step) {
+            if (word == "near" || word == "_near" || word == "__near") {
+                return true;
+            }
+            const auto macro = macroDefinitions_.find(word);
+            if (macro == macroDefinitions_.end() || clang_Cursor_isMacroFunctionLike(macro->second) != 0) {
+                return false;
+            }
+            CXToken* tokens = nullptr;
+            unsigned count = 0;
+            clang_tokenize(unit_, clang_getCursorExtent(macro->second), &tokens, &count);
+            word = count == 2 ? text(clang_getTokenSpelling(unit_, tokens[1])) : "";  // its name, one word
+            clang_disposeTokens(unit_, tokens, count);
+        }
+        return false;
+    }
+
+    // The pointer that a declaration declares its name to be, at the name's own pointer, the `*`
+    // nearest the name: "ushort near * far *buffer" is a far pointer to a near one, and
+    // "void (*current)(TView near *p)" a pointer to a function of a near pointer.
+    [[nodiscard]] OwnPointer ownPointer(CXCursor declaration) const {
+        CXToken* tokens = nullptr;
+        unsigned count = 0;
+        clang_tokenize(unit_, clang_getCursorExtent(declaration), &tokens, &count);
+        auto spelled = [&](unsigned t) { return text(clang_getTokenSpelling(unit_, tokens[t])); };
+        const CXSourceLocation name = clang_getCursorLocation(declaration);
+        unsigned at = 0;
+        while (at < count && clang_equalLocations(clang_getTokenLocation(unit_, tokens[at]), name) == 0) {
+            ++at;
+        }
+        OwnPointer pointer = OwnPointer::none;
+        for (unsigned t = at < count ? at : 0; t-- > 0;) {  // back from the name
+            const std::string token = spelled(t);
+            if (token == "*") {
+                pointer = t > 0 && spellsNear(spelled(t - 1)) ? OwnPointer::near : OwnPointer::other;
+            }
+            if (token != "const" && token != "volatile") {  // which may stand between the `*` and the name
+                break;
+            }
+        }
+        clang_disposeTokens(unit_, tokens, count);
+        return pointer;
+    }
+
     // Whether a field is a near pointer, or an array of them: by its own pointer, or else by that
     // of the typedef it names.
     [[nodiscard]] bool isNear(CXCursor field) const {
         CXCursor declaration = field;
         CXType type = clang_getCursorType(field);
         for (;;) {
-            if (const OwnPointer pointer = ownPointer(unit_, declaration); pointer != OwnPointer::none) {
+            if (const OwnPointer pointer = ownPointer(declaration); pointer != OwnPointer::none) {
                 return pointer == OwnPointer::near;
             }
             while (type.kind == CXType_Elaborated || type.kind == CXType_ConstantArray) {
@@ -500,8 +592,8 @@ private:
 
     // A data member, by the target's layout rules.
     [[nodiscard]] Member readField(CXCursor field, CXType type) const {
-        Member member{spelling(field), spelling(type),           {}, nullptr, false,
-                      placeOf(field),  layoutTypeOf(type, field)};
+        Member member{spelling(field), spelling(type), {}, nullptr,
+                      false,           placeOf(field), {}, layoutTypeOf(type, field)};
         if (clang_Cursor_isBitField(field) != 0) {
             member.type = "a bit-field of " + member.type;
         } else if (isNear(field)) {
@@ -568,7 +660,8 @@ private:
                                                   {},
                                                   nullptr,
                                                   false,
-                                                  placeOf(child)});
+                                                  placeOf(child),
+                                                  fieldNames(child)});
                     }
                     break;
                 case CXCursor_VarDecl:
@@ -578,6 +671,7 @@ private:
                                               nullptr,
                                               true,
                                               placeOf(child),
+                                              {},
                                               layoutTypeOf(clang_getCursorType(child), child)});
                     break;
                 case CXCursor_CXXMethod:
@@ -624,19 +718,33 @@ private:
     std::vector<Definition> definitions_;
     std::vector<std::size_t> flagDepths_;  // the depth of the namespace of each flag found
     std::map<std::string, Place> macros_;
+    std::map<std::string, CXCursor> macroDefinitions_;
     Headers headers_;
 };
 
-// A header the front end cannot read: its first error, in its own words. What the check's own
-// source adds after the headers is not theirs.
+// A header the front end cannot read: its first error, in its own words. An error that the check's
+// own source shows is the headers' where a note names a place in them (the `{` of a namespace or
+// class that they leave open); what the source adds after them is not theirs.
 std::optional<std::string> firstError(CXTranslationUnit unit) {
     std::optional<std::string> error;
     for (unsigned d = 0; !error && d < clang_getNumDiagnostics(unit); ++d) {
         CXDiagnostic diagnostic = clang_getDiagnostic(unit, d);
-        const Place place = placeOf(clang_getDiagnosticLocation(diagnostic));
-        if (clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error && place.file != sourceName) {
-            error = place.file + ":" + std::to_string(place.line) + ":" + std::to_string(place.column) +
-                    ": error: " + text(clang_getDiagnosticSpelling(diagnostic));
+        if (clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error) {
+            std::string says = text(clang_getDiagnosticSpelling(diagnostic));
+            Place place = placeOf(clang_getDiagnosticLocation(diagnostic));
+            CXDiagnosticSet notes = clang_getChildDiagnostics(diagnostic);
+            for (unsigned n = 0; place.file == sourceName && n < clang_getNumDiagnosticsInSet(notes); ++n) {
+                CXDiagnostic note = clang_getDiagnosticInSet(notes, n);
+                if (Place there = placeOf(clang_getDiagnosticLocation(note)); there.file != sourceName) {
+                    says += " (" + text(clang_getDiagnosticSpelling(note)) + ")";
+                    place = std::move(there);
+                }
+                clang_disposeDiagnostic(note);
+            }
+            if (place.file != sourceName) {
+                error = place.file + ":" + std::to_string(place.line) + ":" + std::to_string(place.column) +
+                        ": error: " + says;
+            }
         }
         clang_disposeDiagnostic(diagnostic);
     }
@@ -738,6 +846,7 @@ Reading readHeaders(const std::vector<std::string>& headers, const std::vector<s
         }
     }
     if (!reading.failure) {
+        reader->findElsewhere(clang_getTranslationUnitCursor(unit));
         reading.headers = std::move(*reader).read();
         reading.headers.scope = scope;
         reading.included = includedFiles(unit);

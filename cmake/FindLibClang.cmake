@@ -7,17 +7,20 @@
 # Debian's package comes with clang-<n>, not libclang-dev, and stops the configure where
 # llvm-<n>-dev (which libclang-dev only recommends) or libclang-<n>-dev is missing, so it is loaded
 # only with both; the dependencies its LLVM package looks for are not libclang's, and their checks
-# need C.
+# need C. What the package says of those it looks for by itself (zstd, CURL) is not the framework's
+# concern either.
 if(NOT GEN_EQUATES_LIBCLANG_INCLUDE_DIR OR NOT GEN_EQUATES_LIBCLANG_LIBRARY)
     set(CMAKE_FIND_PACKAGE_SORT_ORDER NATURAL)  # the newest LLVM first
     set(CMAKE_FIND_PACKAGE_SORT_DIRECTION DEC)
     foreach(package IN ITEMS FFI Terminfo ZLIB LibXml2)
         set(CMAKE_DISABLE_FIND_PACKAGE_${package} ON)
     endforeach()
+    set(CMAKE_MESSAGE_LOG_LEVEL NOTICE)  # a --log-level given to cmake still wins
     find_package(LLVM CONFIG QUIET)
     if(LLVM_FOUND AND EXISTS "${LLVM_INCLUDE_DIRS}/clang-c/Index.h")
         find_package(Clang CONFIG QUIET NO_DEFAULT_PATH PATHS "${LLVM_LIBRARY_DIR}/cmake/clang")
     endif()
+    unset(CMAKE_MESSAGE_LOG_LEVEL)
     if(Clang_FOUND AND TARGET libclang)
         # Not cached: the cache keeps what the search found, or what the user named.
         set(GEN_EQUATES_LIBCLANG_INCLUDE_DIR "${CLANG_INCLUDE_DIRS}")

@@ -17,13 +17,33 @@ include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesFix.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesUnaliased.cmake")
 
 function(gen_equates_check_headers target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;NAMESPACE" "HEADERS;INCLUDE_DIRECTORIES;DEFINITIONS")
-    if(arg_UNPARSED_ARGUMENTS OR NOT arg_HEADERS
-            OR "TARGET" IN_LIST arg_KEYWORDS_MISSING_VALUES OR "NAMESPACE" IN_LIST arg_KEYWORDS_MISSING_VALUES)
-        message(FATAL_ERROR "gen_equates_check_headers(<target> HEADERS <file>... [TARGET <library>] "
-            "[INCLUDE_DIRECTORIES <dir>...] [DEFINITIONS <name>[=<value>]...] [NAMESPACE <name>])")
+    set(keywords HEADERS TARGET INCLUDE_DIRECTORIES DEFINITIONS NAMESPACE)
+    if(target IN_LIST keywords)
+        message(FATAL_ERROR "gen_equates_check_headers: the first argument names the check's target, not ${target}")
     endif()
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;NAMESPACE" "HEADERS;INCLUDE_DIRECTORIES;DEFINITIONS")
+    # The mistake itself, named: a misspelled keyword, one that names nothing, a definition as -D.
     # The leading spaces keep CMake from wrapping the lines, which name paths.
+    if(arg_UNPARSED_ARGUMENTS)  # what follows it may be what it was meant to name
+        list(GET arg_UNPARSED_ARGUMENTS 0 unknown)
+        message(FATAL_ERROR " gen_equates_check_headers(${target}): unknown argument ${unknown}")
+    endif()
+    set(mistakes "")
+    set(named_things "header" "library" "directory" "definition" "namespace")
+    foreach(keyword thing IN ZIP_LISTS keywords named_things)
+        if(keyword IN_LIST arg_KEYWORDS_MISSING_VALUES OR (keyword STREQUAL "HEADERS" AND NOT arg_HEADERS))
+            list(APPEND mistakes "${keyword} names no ${thing}")
+        endif()
+    endforeach()
+    foreach(definition IN LISTS arg_DEFINITIONS)
+        if(NOT definition MATCHES "^[A-Za-z_][A-Za-z0-9_]*(\\([^)]*\\))?(=.*)?$")
+            list(APPEND mistakes "DEFINITIONS takes NAME or NAME=VALUE, not ${definition}")
+        endif()
+    endforeach()
+    if(mistakes)
+        list(JOIN mistakes "; " mistakes)
+        message(FATAL_ERROR " gen_equates_check_headers(${target}): ${mistakes}")
+    endif()
     if(arg_TARGET AND NOT TARGET "${arg_TARGET}")
         message(FATAL_ERROR " gen_equates_check_headers(${target}): TARGET ${arg_TARGET} is not a target "
             "(one defined later must be defined before the call)")

@@ -32,9 +32,20 @@ function(_gen_equates_reassemble target file extensions)
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     get_target_property(binary_dir ${target} BINARY_DIR)
+    list(JOIN extensions "|" extensions_regex)
     foreach(source IN LISTS sources)
-        if(source MATCHES [[\$<]])
-            continue()  # a generator expression, such as another library's objects
+        # A source given under a condition ($<$<CONFIG:Debug>:debug.asm>) is the file it names, which
+        # depends on the include file in every configuration; another generator expression, such as
+        # another library's objects, names no source the dependency can be given to.
+        if(source MATCHES [[^\$<.*:([^:;<>$]+)>$]])
+            set(source "${CMAKE_MATCH_1}")
+        elseif(source MATCHES [[\$<]])
+            if(source MATCHES "\\.(${extensions_regex})([^A-Za-z0-9]|$)")
+                message(WARNING "gen_equates_include: ASSEMBLED_BY ${target}: the source ${source} is a "
+                    "generator expression whose file this call cannot follow: a moved equate does not "
+                    "reassemble it, unless it depends on ${file} itself (OBJECT_DEPENDS)")
+            endif()
+            continue()
         endif()
         # A relative name is of the target's directory. CMake takes the file in its source directory,
         # unless a source of that name in the binary directory is known (the output of a custom

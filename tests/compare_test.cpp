@@ -46,13 +46,13 @@ Place at(unsigned line) {
     return {"fw.h", line, 5};
 }
 Member data(const char* name, std::uint32_t width, unsigned line) {
-    return {name, "int", width, nullptr, false, at(line)};
+    return {name, "int", width, nullptr, false, at(line), {}};
 }
 Member without(const char* name, const char* type, unsigned line) {
-    return {name, type, {}, nullptr, false, at(line)};
+    return {name, type, {}, nullptr, false, at(line), {}};
 }
 Member shared(const char* name, unsigned line) {
-    return {name, "int", {}, nullptr, true, at(line)};
+    return {name, "int", {}, nullptr, true, at(line), {}};
 }
 
 // The headers as they agree with the declarations above; each case changes them.

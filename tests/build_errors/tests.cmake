@@ -69,6 +69,9 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     # The flags' check reads every flag of layouts/flag_list.h, one added too.
     build_error(shared_flag_bit MUTATE layouts/flag_list.h FROM "(sfFocused, 0x0040)" TO "(sfFocused, 0x0020)"
         IN layouts/flags.h AT "static_assert(bitsOfTheirOwn" SAYS "%s is the bit of %s" CALL [["sfFocused".*"sfSelected"]])
+    # The flag named is of the same word: ofSelectable, not sfVisible, which has that bit too.
+    build_error(shared_option_bit MUTATE layouts/flag_list.h FROM "(ofFramed, 0x0008)" TO "(ofFramed, 0x0001)"
+        IN layouts/flags.h AT "static_assert(bitsOfTheirOwn" SAYS "%s is the bit of %s" CALL [["ofFramed".*"ofSelectable"]])
     build_error(flag_added_on_a_taken_bit MUTATE layouts/flag_list.h FROM "GEN_EQUATES_FLAG(sfExposed, 0x0800)"
         TO "GEN_EQUATES_FLAG(sfExposed, 0x0800)\nGEN_EQUATES_FLAG(sfNewFlag, 0x0800)"
         IN layouts/flags.h AT "static_assert(bitsOfTheirOwn" SAYS "%s is the bit of %s" CALL [["sfNewFlag".*"sfExposed"]])

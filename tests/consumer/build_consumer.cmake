@@ -176,7 +176,8 @@ if(TOOLCHAIN AND NOT MODE STREQUAL "package")
     # host_mistake(<what> <file> <from> <to> <says>): <file> of the copy changed, the consumer's
     # build must fail, and its first error must be the line at which <to> ends, whole: <file>'s path,
     # the line's number, and what <says> (a regular expression, in which <from> stands for the number of
-    # the line where <to> begins). The include file stays as it was.
+    # the line where <to> begins), then the step's error that says the build failed. The include file
+    # stays as it was.
     function(host_mistake what file from to says)
         file(READ "${source}/${file}" text)
         change_file("${source}/${file}" "${from}" "${to}")
@@ -203,6 +204,12 @@ if(TOOLCHAIN AND NOT MODE STREQUAL "package")
         if(status EQUAL 0 OR NOT where EQUAL 0 OR NOT rest MATCHES "${says}")
             message(FATAL_ERROR "${what}: the build did not fail with ${file}:${line} saying '${says}' "
                 "as its first error (status ${status}):\n${output}")
+        endif()
+        # Then the step's own line, as an error: nothing after it that only a failure of its own makes.
+        fold_white_space(flat "${output}")
+        if(NOT flat MATCHES "CMake Error at .*/build_host\\.cmake:[0-9]+ \\(message\\): gen-equates: its build for the build machine in .* failed"
+                OR flat MATCHES "RENAME")
+            message(FATAL_ERROR "${what}: the build did not end with the step's error alone:\n${output}")
         endif()
         file(READ "${include}" kept HEX)
         if(NOT kept STREQUAL expected)

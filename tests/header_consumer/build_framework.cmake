@@ -2,7 +2,7 @@
 # build checks its headers: quiet when they agree and not run again when nothing changed; failing,
 # with the check's line, on a changed header and on a changed file that one of them includes. Built
 # from source, gen-equates comes from a copy of its sources. In the subdirectory mode, declarations
-# changed there must fail the check and leave both include files, and what the stand-in assembler
+# changed there must fail the check and leave every include file, and what the stand-in assembler
 # made of them, as they were, until the headers agree; and the configure must fail with one plain
 # line when libclang cannot be found, while a build that does not ask for the check still
 # configures. Built from source natively, the checker takes libclang from Clang's CMake package
@@ -96,15 +96,15 @@ function(untouched what)
             message(FATAL_ERROR "${what}: ${file} was written:\n${output}")
         endif()
     endforeach()
-    if(output MATCHES "Assembling|(equates|drivers)\\.inc: ")
+    if(output MATCHES "Assembling|(equates|drivers|tables)\\.inc: ")
         message(FATAL_ERROR "${what}: the build wrote an include file or assembled:\n${output}")
     endif()
 endfunction()
-# written(<what> <report>): a build that must pass, rewrite both include files with <report> and
+# written(<what> <report>): a build that must pass, rewrite every include file with <report> and
 # assemble what uses them from the new files.
 function(written what report)
     quiet("${what}")
-    foreach(name IN ITEMS equates drivers)
+    foreach(name IN ITEMS equates drivers tables)
         string(FIND "${output}" "-- ${name}.inc: ${report}\n" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "${what}: the build did not report\n-- ${name}.inc: ${report}\n${output}")
@@ -147,7 +147,8 @@ endif()
 set(project "${WORK}/framework")
 set(build "${WORK}/build")
 # The include files and what the stand-in assembler made of each, as <include>;<assembled> pairs.
-set(assembled "${build}/equates.inc" "${build}/views.bin" "${build}/drivers/drivers.inc" "${build}/drivers.bin")
+set(assembled "${build}/equates.inc" "${build}/views.bin" "${build}/drivers/drivers.inc" "${build}/drivers.bin"
+    "${build}/tables/tables.inc" "${build}/tables.bin")
 file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" "${ROOT}/tests/consumer/get_gen_equates.cmake"
     DESTINATION "${project}")
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
@@ -162,6 +163,10 @@ else()
     list(APPEND args "-DGEN_EQUATES_SOURCE_DIR=${source}" ${machine})
 endif()
 run("${CMAKE_COMMAND}" ${args} -B "${build}")
+# LLVM's package, loaded for libclang, says nothing of the packages it looks for.
+if(output MATCHES "(Could NOT find|-- Found) [^\n]*")
+    message(FATAL_ERROR "the configure reported a package that the framework did not ask for: ${CMAKE_MATCH_0}")
+endif()
 if(NOT MODE STREQUAL "package" AND NOT TOOLCHAIN)
     file(STRINGS "${build}/CMakeCache.txt" clang_package REGEX "^Clang_DIR:")
     file(STRINGS "${build}/CMakeCache.txt" searched REGEX "^GEN_EQUATES_LIBCLANG_LIBRARY:")
@@ -239,8 +244,34 @@ if(MODE STREQUAL "subdirectory")
 endif()
 
 if(TOOLCHAIN AND MODE STREQUAL "subdirectory")
-    # The first build and the one after the swap built both programs; never a part of one while a
-    # part of the other.
+    if(GENERATOR STREQUAL "Ninja")
+        # A second build of the tree, started once the first compiles the checker, after records.h
+        # is saved again: its gen-equates must wait for the first build's checker.
+        file(STRINGS "${compiles}" runs)
+        list(LENGTH runs seen)
+        math(EXPR seen "${seen} + 1")
+        file(TOUCH "${source}/layouts/records.h")
+        execute_process(COMMAND sh -c [[
+            "$0" --build "$1" --parallel 4 > "$2/first.log" 2>&1 & first=$!
+            tries=0
+            until tail -n "+$3" "$4" | grep -q "^start .*/checker/" || [ $tries -ge 600 ]; do
+                sleep 0.1; tries=$((tries + 1))
+            done
+            touch "$5"
+            "$0" --build "$1" --parallel 4 > "$2/second.log" 2>&1 & second=$!
+            wait $first; echo $? > "$2/first.status"
+            wait $second; echo $? > "$2/second.status"]]
+            "${CMAKE_COMMAND}" "${build}" "${WORK}" "${seen}" "${compiles}" "${source}/layouts/records.h")
+        foreach(run IN ITEMS first second)
+            file(STRINGS "${WORK}/${run}.status" status)
+            if(NOT status EQUAL 0)
+                file(READ "${WORK}/${run}.log" output)
+                message(FATAL_ERROR "two builds at once: the ${run} failed:\n${output}")
+            endif()
+        endforeach()
+    endif()
+    # The first build, the one after the swap and those at once built both programs; never a part
+    # of one while a part of the other.
     file(STRINGS "${compiles}" runs)
     set(generator 0)
     set(checker 0)

@@ -1,6 +1,6 @@
 # The framework build of build_framework.cmake with the installed package, then calls whose paths are
-# not there or whose TARGET is not one, which must stop the configure with one error that names them,
-# and one that names the framework's namespace, which must pass.
+# not there, whose TARGET is not one or whose arguments are mistaken, which must stop the configure
+# with one error that names them, and one that names the framework's namespace, which must pass.
 # cmake -DMODE=package -DROOT=<source> -DBUILD=<this build> -DWORK=<dir> -DGENERATOR=<cmake generator>
 #       -DCXX=<compiler> -P call_cases.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
@@ -37,6 +37,23 @@ refused(every_path_that_is_not_there
 refused(target_defined_later "HEADERS ../include/views.h TARGET framework"
     "TARGET framework is not a target (one defined later must be defined before the call)"
     "add_library(framework INTERFACE)")
+
+# Mistakes in the call itself, each named.
+refused(misspelled_keyword "HEADRES ../include/views.h" "unknown argument HEADRES")
+refused(keyword_in_lower_case "headers ../include/views.h" "unknown argument headers")
+refused(no_headers "TARGET framework" "HEADERS names no header" "add_library(framework INTERFACE)")
+refused(headers_naming_nothing "HEADERS" "HEADERS names no header")
+refused(target_naming_nothing "HEADERS ../include/views.h TARGET" "TARGET names no library")
+refused(definition_as_an_option "HEADERS ../include/views.h DEFINITIONS huge= -DTVC_X=1"
+    "DEFINITIONS takes NAME or NAME=VALUE, not -DTVC_X=1")
+call_case(no_target_name "")
+file(WRITE "${case}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
+project(no_target_name LANGUAGES NONE)
+find_package(gen-equates 1 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+gen_equates_check_headers(HEADERS ../include/views.h)
+")
+stops_with_one_error(no_target_name "gen_equates_check_headers: the first argument names the check's target, not HEADERS"
+    "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
 
 # A framework whose records and flags are declared in a namespace of its own, which the call names.
 call_case(namespaced "HEADERS namespaced.h INCLUDE_DIRECTORIES ../include/streams DEFINITIONS far= huge=

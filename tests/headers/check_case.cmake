@@ -10,7 +10,8 @@
 # WRAP includes the headers in that namespace (fw::tv), RUN_IN runs the checker in a directory
 # beside the headers (naming them by absolute paths) or names them through a symlinked directory,
 # INSTALL runs the checker installed from that build (and so cites the installed declarations),
-# and DEPFILE checks that the depfile names each header, escaped as Make reads it.
+# and DEPFILE checks that the depfile names each header, escaped as Make reads it. No check,
+# passed or failed, leaves the file that its stamp is made from.
 include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${HEADERS}/" DESTINATION "${WORK}" PATTERN "*.cmake" EXCLUDE)
@@ -89,6 +90,7 @@ if(DEPFILE)
     foreach(file IN LISTS files)
         string(REPLACE "$" "$$" escaped "${WORK}/${file}")
         string(REPLACE " " "\\ " escaped "${escaped}")
+        string(REPLACE "#" "\\#" escaped "${escaped}")
         string(FIND "${depfile}" " ${escaped}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "the depfile does not name ${WORK}/${file} as Make reads it:\n${depfile}")
@@ -101,7 +103,7 @@ if(DEPFILE)
     if(NOT stamp_time LESS depfile_time)
         message(FATAL_ERROR "the stamp is no older than the depfile: it has the time the check ended")
     endif()
-    if(EXISTS "${WORK}/checked.started")
-        message(FATAL_ERROR "the check left checked.started beside its stamp")
-    endif()
+endif()
+if(EXISTS "${WORK}/checked.started")
+    message(FATAL_ERROR "the check left checked.started beside its stamp")
 endif()

@@ -26,7 +26,7 @@ if(GEN_EQUATES_HEADER_CHECK)
         set(work ${CMAKE_CURRENT_BINARY_DIR}/header_check/${name})
         if(arg_DEPFILE)
             list(APPEND args -DDEPFILE=ON)
-            string(APPEND work " in a directory with spaces and $ signs")
+            string(APPEND work " in a directory with spaces, $ signs and # signs")
         endif()
         add_test(NAME header_check.${name}
             COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:gen-equates-check-headers>
@@ -43,6 +43,9 @@ if(GEN_EQUATES_HEADER_CHECK)
     # Members added, removed, moved, renamed or retyped, each named with the line of records.h.
     header_check(member_added IN views.h FROM "ushort options;" TO "ushort options;\n    ushort helpCtx;"
         SAYS "views.h:48:12: error: TView declares helpCtx (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
+    header_check(member_added_through_a_macro IN views.h FROM "ushort options;" TO "ushort options;\n    MEMBER(ushort, helpCtx)"
+        ALSO_IN views.h ALSO_FROM "#define VIEWS_H" ALSO_TO "#define VIEWS_H\n#define MEMBER(type, name) type name;"
+        SAYS "views.h:49:5: error: TView declares helpCtx (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
     header_check(member_added_last IN views.h FROM "static uchar errorAttr;" TO "static uchar errorAttr;\n    ushort helpCtx;"
         SAYS "views.h:61:12: error: TView declares helpCtx (2 bytes) after errorAttr; <layouts>/records.h:60 declares nothing after errorAttr")
     header_check(member_removed IN views.h FROM "ushort eventMask;\n    " TO ""
@@ -68,6 +71,9 @@ if(GEN_EQUATES_HEADER_CHECK)
     # A static member takes no space: one that records.h does not list is no difference.
     header_check(unlisted_statics IN views.h FROM "static uchar errorAttr;" TO "static uchar errorAttr;\n    static ushort near helpBase;"
         ALSO_IN views.h ALSO_FROM "    void frameLine(" ALSO_TO "    static const char frameChars[33];\n    void frameLine(" ARGS -Dnear=)
+    # nor does it move an offset where it stands: statics after the member they came before agree.
+    header_check(statics_moved IN views.h FROM "static Boolean commandSetChanged;\n    static TCommandSet curCommandSet;\n    TGroup *owner;"
+        TO "TGroup *owner;\n    static Boolean commandSetChanged;\n    static TCommandSet curCommandSet;")
 
     # The target's scalars: each as wide as a 16-bit compiler makes it, so unsigned and short pass
     # for ushort and int, and long differs; a type without a rule is one, also as an array's element.
@@ -109,12 +115,21 @@ if(GEN_EQUATES_HEADER_CHECK)
     # What the layout rules cannot express is a difference, named at its line.
     header_check(anonymous_union IN views.h FROM "ushort endState;" TO "ushort endState;\n    union { char u1; long u2; };"
         SAYS "views.h:89:5: error: TGroup declares an anonymous union after endState, which no layout rule covers")
+    # A member of records.h inside one is not missing besides: the union is the difference.
+    header_check(member_in_an_anonymous_union IN views.h FROM "    uchar drawLock;" TO "    union { uchar drawLock; char lockByte; };"
+        SAYS "views.h:98:5: error: TScroller declares an anonymous union after delta, which no layout rule covers")
     header_check(anonymous_struct IN views.h FROM "uchar dragMode;" TO "uchar dragMode;\n    struct { int a, b; };"
         SAYS "views.h:54:5: error: TView declares an anonymous struct after dragMode, which no layout rule covers")
     header_check(bit_field IN views.h FROM "uchar growMode;" TO "uchar growMode : 8;"
         SAYS "views.h:52:11: error: TView declares growMode as a bit-field of uchar, which no layout rule covers")
     header_check(near_pointer IN views.h FROM "ushort far *buffer;" TO "ushort near *buffer;" ARGS -Dnear=
         SAYS "views.h:86:18: error: TGroup declares buffer as a near pointer, ushort *, which no layout rule covers")
+    # The near is the macro's expansion, whatever macro spells it, and a const may follow the `*`.
+    header_check(near_pointer_through_a_macro IN views.h FROM "ushort far *buffer;" TO "ushort _NEAR *buffer;"
+        ALSO_IN views.h ALSO_FROM "#define VIEWS_H" ALSO_TO "#define VIEWS_H\n#define _NEAR near" ARGS -Dnear=
+        SAYS "views.h:87:19: error: TGroup declares buffer as a near pointer, ushort *, which no layout rule covers")
+    header_check(const_near_pointer IN views.h FROM "ushort far *buffer;" TO "ushort near * const buffer;" ARGS -Dnear=
+        SAYS "views.h:86:25: error: TGroup declares buffer as a near pointer, ushort *const, which no layout rule covers")
     header_check(near_pointer_of_a_typedef IN views.h FROM "ushort far *buffer;" TO "NearWords buffer;"
         ALSO_IN types.h ALSO_FROM "typedef unsigned short ushort;" ALSO_TO "typedef unsigned short ushort;\ntypedef ushort near *NearWords;"
         ARGS -Dnear= SAYS "views.h:86:15: error: TGroup declares buffer as a near pointer, NearWords, which no layout rule covers")
@@ -132,6 +147,8 @@ if(GEN_EQUATES_HEADER_CHECK)
         ARGS -Dnear= SAYS "views.h:86:15: error: TGroup declares buffer as a near pointer, NearWords[1], which no layout rule covers")
     header_check(virtual_base IN textview.h FROM "public TScroller, public streambuf" TO "virtual public TScroller, public streambuf"
         SAYS "textview.h:9:36: error: TTextDevice derives from TScroller as a virtual base, which no layout rule covers")
+    header_check(virtual_second_base IN textview.h FROM "public TScroller, public streambuf" TO "public TScroller, virtual public streambuf"
+        SAYS "textview.h:9:54: error: TTextDevice derives from streambuf as a virtual base, which no layout rule covers")
     header_check(packing_pragma IN views.h FROM "class TGroup : public TView {" TO "#pragma pack(push, 2)\nclass TGroup : public TView {"
         ALSO_IN views.h ALSO_FROM "class TScroller" ALSO_TO "#pragma pack(pop)\n\nclass TScroller"
         SAYS "views.h:76:7: error: TGroup is aligned to 2 bytes by #pragma pack or an alignment attribute; the target packs every record to the byte")
@@ -207,7 +224,16 @@ if(GEN_EQUATES_HEADER_CHECK)
     # A using-directive brings no record in; one not found is one difference, not one more per member of its type.
     header_check(record_of_a_using_directive WRAP tv ARGS --namespace tv IN objects.h FROM "class TPoint {" TO "namespace geometry {\nclass TPoint {"
         ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace geometry\nusing namespace geometry;"
-        SAYS "<layouts>/records.h:23:1: error: the headers define no class or struct TPoint in namespace tv or one that encloses it")
+        SAYS "<layouts>/records.h:23:1: error: the headers define no class or struct TPoint in namespace tv or one that encloses it; objects.h:8:7 defines tv::geometry::TPoint, which is not looked up")
+    # Records and flags found together in a namespace that the lookup does not reach are one line,
+    # which names it; one found in a class is its own line, which says where.
+    header_check(namespace_misnamed WRAP tvc ARGS --namespace tv
+        SAYS "objects.h:7:7: error: the headers define 13 records and 24 flags in namespace tvc, not in namespace tv or one that encloses it: name it with NAMESPACE tvc")
+    header_check(namespace_not_named WRAP fw::tvc
+        SAYS "objects.h:7:7: error: the headers define 13 records and 24 flags in namespace fw::tvc, not in the global namespace: name it with NAMESPACE fw::tvc")
+    header_check(flag_in_a_class IN views.h FROM "ofFirstClick = 0x004, ofFramed = 0x008," TO "ofFirstClick = 0x004,"
+        ALSO_IN views.h ALSO_FROM "class TView : public TObject {" ALSO_TO "struct TViewModes {\n    enum { ofFramed = 0x008 };\n};\n\nclass TView : public TObject {"
+        SAYS "<layouts>/flag_list.h:19:1: error: the headers define no constant ofFramed; views.h:33:12 defines TViewModes::ofFramed, which is not looked up")
     header_check(namespaced_flag_as_a_macro_of_constants WRAP fw::tv ARGS --namespace fw::tv IN views.h
         FROM "ofCentered = ofCenterX | ofCenterY, " TO ""
         ALSO_IN views.h ALSO_FROM "class TView : public TObject {" ALSO_TO "#define ofCentered (ofCenterX | ofCenterY)\n\nclass TView : public TObject {")
@@ -229,6 +255,9 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(typedef_of_a_template_changed IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
         ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort data[width + 1];\n};\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;"
         SAYS "drivers.h:22:12: error: TDrawBuffer declares data as ushort[133] (266 bytes); <layouts>/records.h:171 declares it 264 bytes")
+    header_check(typedef_of_a_packed_template IN drivers.h FROM "class TDrawBuffer {" TO "#pragma pack(push, 2)\ntemplate <int width>\nclass TDrawBufferOf {"
+        ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort data[width];\n};\n#pragma pack(pop)\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;"
+        SAYS "drivers.h:15:7: error: TDrawBuffer is aligned to 2 bytes by #pragma pack or an alignment attribute; the target packs every record to the byte")
     # The errors of an instantiation are the header's, as a compile of it would find them.
     header_check(typedef_of_a_template_that_cannot_be_instantiated IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
         ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort data[width - 200];\n};\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;"
@@ -241,6 +270,9 @@ if(GEN_EQUATES_HEADER_CHECK)
         TO "template <int width>\nclass TDrawBufferOf {\n    ushort data[width];\n};\n\ntemplate <>\nclass TDrawBufferOf<maxViewWidth> {"
         ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort other[maxViewWidth];\n};\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;"
         SAYS "drivers.h:27:12: error: TDrawBuffer declares other (264 bytes) as its first member; <layouts>/records.h:171 declares data there")
+    # One that declares only a base has its own members all the same: none.
+    header_check(typedef_of_an_explicit_specialization_with_only_a_base IN views.h FROM "class TFrame : public TView {\npublic:\n    TFrame("
+        TO "template <class T>\nclass TFrameOf : public T {\n    ushort width;\n};\ntemplate <>\nclass TFrameOf<TView> : public TView {};\ntypedef TFrameOf<TView> TFrame;\n\nclass TFrameView : public TView {\npublic:\n    TFrameView(")
     header_check(typedef_of_an_explicit_instantiation IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
         ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};"
         ALSO_TO "ushort data[width];\n};\ntemplate class TDrawBufferOf<maxViewWidth>;\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;")
@@ -253,6 +285,11 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(flag_as_a_macro IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x800")
     header_check(flag_as_a_macro_changed IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x400"
         SAYS "views.h:24:9: error: sfExposed is 0x0400; <layouts>/flag_list.h:14 declares it 0x0800")
+    # The macro as the headers leave it stands: over a constant of that name, and at its last definition.
+    header_check(flag_as_a_macro_over_a_constant IN views.h FROM "const ushort sfExposed = 0x800;" TO "const ushort sfExposed = 0x800;\n#define sfExposed 0x400"
+        SAYS "views.h:25:9: error: sfExposed is 0x0400; <layouts>/flag_list.h:14 declares it 0x0800")
+    header_check(flag_as_a_macro_defined_again IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x800\n#undef sfExposed\n#define sfExposed 0x400"
+        SAYS "views.h:26:9: error: sfExposed is 0x0400; <layouts>/flag_list.h:14 declares it 0x0800")
     header_check(flag_as_a_macro_of_constants IN views.h FROM "ofCentered = ofCenterX | ofCenterY, " TO ""
         ALSO_IN views.h ALSO_FROM "class TView : public TObject {" ALSO_TO "#define ofCentered (ofCenterX | ofCenterY)\n\nclass TView : public TObject {")
     header_check(flag_as_a_macro_undefined IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x800\n#undef sfExposed"
@@ -269,6 +306,10 @@ if(GEN_EQUATES_HEADER_CHECK)
     # What the front end reads, and the paths the lines name.
     header_check(header_that_does_not_parse IN views.h FROM "TPoint origin;" TO "TPiont origin;"
         SAYS "views.h:50:5: error: unknown type name 'TPiont'")
+    # One the headers leave open shows only at the end of the check's own source, which includes
+    # them: the error is named at the header's `{` that its note names.
+    header_check(namespace_left_open IN views.h FROM "class TView : public TObject {" TO "namespace tv {\nclass TView : public TObject {"
+        SAYS "views.h:32:14: error: expected '}' (to match this '{')")
     header_check(word_not_defined_away IN views.h FROM "ushort far *buffer;" TO "ushort near *buffer;"
         SAYS "views.h:86:16: error: expected ';' at end of declaration list")
     header_check(header_deleted ARGS gone.h SAYS "gone.h: error: no such file")

@@ -116,3 +116,45 @@ file(SHA256 "${build}/CMakeFiles/views.dir/views.asm.o" after)
 if(before STREQUAL after)
     message(FATAL_ERROR "a moved member: views.asm.o has the same bytes as before")
 endif()
+
+# The README's use in a subdirectory, with two more sources: one that the parent adds after it,
+# and one given under a condition of the configuration. A moved equate reassembles all three. A
+# source that a generator expression chooses otherwise is followed by no dependency, and the
+# configure says so.
+if(NOT GENERATOR STREQUAL "Unix Makefiles")
+    set(nested "${WORK}/in_subdirectory")
+    file(WRITE "${nested}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
+project(framework_nasm_subdirectory LANGUAGES CXX)
+add_subdirectory(\${GEN_EQUATES_SOURCE_DIR} \${CMAKE_CURRENT_BINARY_DIR}/gen-equates)
+add_subdirectory(views)
+target_sources(views PRIVATE later.asm)
+")
+    file(WRITE "${nested}/views/CMakeLists.txt" "${use}\ntarget_sources(views PRIVATE $<$<CONFIG:Debug>:debug.asm>)\n")
+    file(COPY "${ROOT}/examples/views.asm" DESTINATION "${nested}/views")
+    file(COPY "${CMAKE_CURRENT_LIST_DIR}/later.asm" DESTINATION "${nested}")
+    file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/later.asm" "${nested}/views/debug.asm")
+    run("${CMAKE_COMMAND}" -S "${nested}" -B "${nested}/build" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        "-DGEN_EQUATES_SOURCE_DIR=${source}" -DCMAKE_BUILD_TYPE=Debug)
+    if(output MATCHES "CMake Warning")
+        message(FATAL_ERROR "the use in a subdirectory: the configure warned:\n${output}")
+    endif()
+    run("${CMAKE_COMMAND}" --build "${nested}/build")
+    change_file("${source}/layouts/records.h" [[member<TPoint>("size"),
+        member<TView*>("next"),]] [[member<TView*>("next"),
+        member<TPoint>("size"),]])
+    run("${CMAKE_COMMAND}" --build "${nested}/build")
+    string(REGEX MATCHALL "Building ASM_NASM object [^\r\n]*" rebuilt "${output}")
+    list(TRANSFORM rebuilt REPLACE ".*/views\\.dir/(.*/)?([^/]*)\\.o$" "\\2")
+    list(SORT rebuilt)
+    if(NOT rebuilt STREQUAL "debug.asm;later.asm;views.asm")
+        message(FATAL_ERROR "the use in a subdirectory: a moved equate reassembled '${rebuilt}', not "
+            "'debug.asm;later.asm;views.asm'\n${output}")
+    endif()
+    file(WRITE "${nested}/views/CMakeLists.txt" "${use}\ntarget_sources(views PRIVATE $<IF:$<CONFIG:Debug>,debug.asm,views.asm>)\n")
+    run("${CMAKE_COMMAND}" -S "${nested}" -B "${nested}/chosen" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        "-DGEN_EQUATES_SOURCE_DIR=${source}")
+    fold_white_space(said "${output}")
+    if(NOT said MATCHES "gen_equates_include: ASSEMBLED_BY views: the source [$]<IF:[$]<CONFIG:Debug>,debug.asm,views.asm> is a generator expression whose file this call cannot follow")
+        message(FATAL_ERROR "a source chosen by a generator expression: the configure did not say it is not followed:\n${output}")
+    endif()
+endif()

@@ -81,6 +81,13 @@ if(NOT problems STREQUAL "empty.cpp: error: genRefs has no generate(...) rows" O
     string(APPEND failures "a table without rows gives '${problems}' (${problem_count})\n")
 endif()
 
+# A path with a backslash or a quote, which the line markers escape, is cited as it is.
+equate_table_problems("# 1 \"a\\\\b \\\"q\\\"/gen_refs.cpp\"\nvoid genRefs() {\n    generate(\"TGroupCurent\", offsetOf<TGroup>(\"current\"));\n}\n"
+    problems problem_count)
+if(NOT problems STREQUAL [[a\b "q"/gen_refs.cpp:2: error: TGroupCurent: its path spells TGroupCurrent]])
+    string(APPEND failures "a table whose path is escaped gives '${problems}'\n")
+endif()
+
 if(failures)
     message(NOTICE "${failures}")
     message(FATAL_ERROR "the row checks do not find what they must")

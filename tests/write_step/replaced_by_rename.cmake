@@ -2,7 +2,8 @@
 # reader finds the old file or the new one, never none or a part; it is never deleted, created or
 # written, and a run that finds nothing changed only reads it. The same of the step that puts a cross
 # build's programs for the build machine in place, run on a build of one stand-in program: a build
-# running the old program finds it whole, and never makes a rewrite fail with "Text file busy".
+# running the old program finds it whole, and never makes a rewrite fail with "Text file busy"; its
+# dependency file escapes what Make and Ninja would split a path at.
 # Needs strace (Debian package strace).
 # cmake -DROOT=<source> -DPROGRAM=<gen-equates> -DGOLDEN=<golden file> -DWORK=<dir> -DGENERATOR=<cmake generator>
 #       -P replaced_by_rename.cmake
@@ -118,6 +119,20 @@ function(traced_host_step what renames)
         "-DPROGRAMS=${program}" "-DSTAMP=${host}/step.placed" -P "${ROOT}/cmake/place_host_programs.cmake")
 endfunction()
 traced_host_step("the program put in place" 1)
+# Its dependency file names the sources as Make and Ninja read them, from a tree whose name has a
+# space, a # and a $.
+set(marked_source "${WORK}/gen equates #1 $x")
+file(WRITE "${marked_source}/CMakeLists.txt" "")
+run("${CMAKE_COMMAND}" "-DHOST=${host}" "-DSOURCE=${marked_source}" -DTARGETS=stand_in "-DBUILT=${host}/program"
+    "-DPROGRAMS=${program}" "-DSTAMP=${host}/marked.stamp" -P "${ROOT}/cmake/build_host.cmake")
+file(READ "${host}/marked.stamp.d" depfile)
+string(REPLACE "$" "$$" escaped "${marked_source}/CMakeLists.txt")
+string(REPLACE " " "\\ " escaped "${escaped}")
+string(REPLACE "#" "\\#" escaped "${escaped}")
+string(FIND "${depfile}" "  ${escaped}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "the step's dependency file does not name ${marked_source}/CMakeLists.txt as Make reads it:\n${depfile}")
+endif()
 traced_host_step("the program built again the same" 0)
 file(WRITE "${host_source}/program.in" "the second program\n")
 traced_host_step("the program changed" 1)
