@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "checker/compare.h"
@@ -773,7 +774,50 @@ private:
                               hex(flag.value) + " -> " + hex(*header.value));
             values[flag.name] = *header.value;
         }
+        if (const auto mistake = bitMistake(values)) {
+            const HeaderFlag& header = headers_.flags[mistake->first];
+            const Place place =
+                header.defined ? header.place : compared_.placeOf(compared_.flags[mistake->first]);
+            ownRefusals_.push_back(cited(place) + ": error: " + mistake->second);
+        }
         return changes;
+    }
+
+    // The first flag whose new value layouts/flags.h would refuse, and why: in its word (the first
+    // two letters of its name), a flag of one bit needs a bit that no other has, and a flag of more
+    // bits only bits of those.
+    [[nodiscard]] std::optional<std::pair<std::size_t, std::string>> bitMistake(
+        const std::map<std::string, long long>& values) const {
+        const std::span<const DeclaredFlag> flags = compared_.flags;
+        const auto wordOf = [](const DeclaredFlag& flag) { return std::string(flag.name).substr(0, 2); };
+        const auto bitsOf = [&](const DeclaredFlag& flag) {
+            return static_cast<unsigned long long>(values.at(flag.name));
+        };
+        std::map<std::string, unsigned long long> taken;
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            const unsigned long long bits = bitsOf(flags[i]);
+            if (bits == 0 || (bits & (bits - 1)) != 0) {
+                continue;
+            }
+            if ((taken[wordOf(flags[i])] & bits) != 0) {
+                const auto other = std::ranges::find_if(flags, [&](const DeclaredFlag& flag) {
+                    return wordOf(flag) == wordOf(flags[i]) && bitsOf(flag) == bits;
+                });
+                return std::pair{i, std::string(flags[i].name) + " would be " +
+                                        hex(values.at(flags[i].name)) + ", the bit of " + other->name +
+                                        ": each flag of a word must be a bit of its own"};
+            }
+            taken[wordOf(flags[i])] |= bits;
+        }
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            const unsigned long long bits = bitsOf(flags[i]);
+            if (bits == 0 || (bits & ~taken[wordOf(flags[i])]) != 0) {
+                return std::pair{i, std::string(flags[i].name) + " would be " +
+                                        hex(values.at(flags[i].name)) +
+                                        ", with a bit that no flag of one bit of its word has"};
+            }
+        }
+        return std::nullopt;
     }
 
     const Headers& headers_;
