@@ -38,6 +38,7 @@ public:
     [[nodiscard]] unsigned size() const { return count_; }
     [[nodiscard]] std::string spelling(unsigned t) const;
     [[nodiscard]] CXSourceLocation location(unsigned t) const;
+    [[nodiscard]] CXTokenKind kind(unsigned t) const { return clang_getTokenKind(tokens_[t]); }
 
 private:
     CXTranslationUnit unit_;

@@ -11,6 +11,17 @@
 
 namespace checker {
 
+// A member's type as layouts/records.h would name it, for the fix that writes the declarations.
+struct LayoutType {
+    // With each enumeration and array bound named ("TView::phaseType", "ushort[maxViewWidth]"), and
+    // with each as its scalar and number ("int", "ushort[132]"), for names records.h lacks.
+    std::string named = {};
+    std::string plain = {};
+    std::string record = {};  // the record it holds or points to, if any
+    bool pointsTo = false;    // to that record, rather than holding it
+    std::uint32_t count = 1;  // of that record, held in arrays
+};
+
 struct Member {
     std::string name;  // empty for an anonymous union or struct
     // As the header spells it; for a member that no layout rule covers, what in it none covers
@@ -21,6 +32,7 @@ struct Member {
     bool isStatic = false;
     Place place;
     std::vector<std::string> holds;  // of an anonymous union or struct: the names of its members
+    LayoutType layoutType = {};
 };
 
 struct Base {

@@ -11,6 +11,7 @@
 
 #include "checker/compare.h"
 #include "checker/declarations.h"
+#include "checker/fix.h"
 #include "checker/read_headers.h"
 
 namespace {
@@ -21,7 +22,25 @@ struct Arguments {
     std::vector<std::string> headers;
     std::string stamp;  // written when the headers agree
     std::string depfile;
+    std::optional<checker::FixRequest>
+        fix;  // --fix <dir> or --fix-dry-run, with the table's --record <name>s
 };
+
+// --fix <dir>, --fix-dry-run and --record <name>, which ask for the fix rather than the check.
+bool parseFixArgument(std::span<char*> args, std::size_t& i, Arguments& parsed) {
+    const std::string_view arg = args[i];
+    const bool withValue = (arg == "--fix" || arg == "--record") && i + 1 < args.size();
+    if (!withValue && arg != "--fix-dry-run") {
+        return false;
+    }
+    parsed.fix = parsed.fix.value_or(checker::FixRequest{});
+    if (!withValue) {
+        parsed.fix->dryRun = true;
+    } else {
+        (arg == "--fix" ? parsed.fix->into : parsed.fix->tableRecords.emplace_back()) = args[++i];
+    }
+    return true;
+}
 
 std::optional<Arguments> parseArguments(std::span<char*> args) {
     Arguments parsed;
@@ -31,6 +50,8 @@ std::optional<Arguments> parseArguments(std::span<char*> args) {
             (arg == "--stamp"     ? parsed.stamp
              : arg == "--depfile" ? parsed.depfile
                                   : parsed.scope) = args[++i];
+        } else if (parseFixArgument(args, i, parsed)) {
+            continue;
         } else if (arg.starts_with("-I") || arg.starts_with("-D")) {
             parsed.options.emplace_back(arg);
         } else if (arg.starts_with("-")) {
@@ -148,9 +169,17 @@ int main(int argc, char** argv) {
     if (!arguments) {
         std::fputs(
             "usage: gen-equates-check-headers [-I<dir>]... [-D<name>[=<value>]]... [--namespace <name>] "
-            "[--stamp <file> [--depfile <file>]] <header>...\n",
+            "[--stamp <file> [--depfile <file>]] [--fix <dir> | --fix-dry-run] [--record <name>]... "
+            "<header>...\n",
             stderr);
         return 2;
+    }
+    if (arguments->fix) {
+        checker::FixRequest request = *arguments->fix;
+        request.headers = arguments->headers;
+        request.options = arguments->options;
+        request.scope = arguments->scope;
+        return checker::fixDeclarations(request, layoutsDirectory(argv[0]));
     }
     return check(*arguments, layoutsDirectory(argv[0]));
 }

@@ -13,7 +13,7 @@
 #include "checker/front_end.h"
 #include "checker/namespace_lookup.h"
 #include "checker/near_pointers.h"
-#include "checker/scalar_widths.h"
+#include "checker/scalars.h"
 #include "checker/template_members.h"
 
 namespace checker {
@@ -34,11 +34,23 @@ std::vector<std::string> fieldNames(CXCursor record) {
     return names;
 }
 
+// The name that a field's own array bound is spelled with ("data[maxViewWidth]"), if one.
+std::string boundName(CXTranslationUnit unit, CXCursor field) {
+    const Tokens tokens(unit, clang_getCursorExtent(field));
+    for (unsigned t = 0; t + 2 < tokens.size(); ++t) {
+        if (tokens.spelling(t) == "[" && tokens.kind(t + 1) == CXToken_Identifier &&
+            tokens.spelling(t + 2) == "]") {
+            return tokens.spelling(t + 1);
+        }
+    }
+    return "";
+}
+
 // The records that the lookup found, member by member.
 class RecordReader {
 public:
     RecordReader(CXTranslationUnit unit, const Declarations& declarations, const Found& found)
-        : declarations_(declarations), definitions_(found.records), near_(unit, found.macros) {}
+        : unit_(unit), declarations_(declarations), definitions_(found.records), near_(unit, found.macros) {}
 
     [[nodiscard]] HeaderRecord read(const Definition& definition) const {
         HeaderRecord record;
@@ -82,7 +94,8 @@ public:
                                               nullptr,
                                               true,
                                               placeOf(child),
-                                              {}});
+                                              {},
+                                              layoutTypeOf(clang_getCursorType(child), child)});
                     break;
                 case CXCursor_CXXMethod:
                 case CXCursor_Destructor:
@@ -110,9 +123,97 @@ private:
             record.basesHaveVirtualFunctions || declaresVirtualFunctions(definitionOfType(type));
     }
 
+    // An enumeration named through the records that declare it, or, where the header fixes its
+    // type to another width than the rule's, as that type.
+    // NOLINTNEXTLINE(misc-no-recursion): through layoutTypeOf, for its integer type
+    [[nodiscard]] LayoutType enumerationType(CXType type, const std::string& typedefName) const {
+        const CXCursor declaration = clang_getTypeDeclaration(type);
+        LayoutType scalar = layoutTypeOf(clang_getEnumDeclIntegerType(declaration), clang_getNullCursor());
+        Member underlying;
+        setWidth(underlying, clang_getEnumDeclIntegerType(declaration));
+        if (underlying.width != enumerationWidth()) {  // as records.h would name it, it would not be so wide
+            return scalar;
+        }
+        std::string named = spelling(declaration);
+        if (named.empty() || named.find_first_of("( ") != std::string::npos) {
+            named = typedefName;  // typedef enum { ... } Name;
+        }
+        for (CXCursor parent = clang_getCursorSemanticParent(declaration); isClassOrStruct(parent);
+             parent = clang_getCursorSemanticParent(parent)) {
+            named.insert(0, spelling(parent) + "::");
+        }
+        return {named, scalar.plain};
+    }
+    // A record by its name in records.h, else its own, or that of the typedef that names it.
+    [[nodiscard]] LayoutType recordType(CXType type, const std::string& typedefName) const {
+        std::string name = spelling(clang_getTypeDeclaration(type));
+        if (const Definition* definition = definitionOf(type)) {
+            name = definition->declared->name;
+        } else if (name.empty() || name.find_first_of("(< ") != std::string::npos) {
+            name = typedefName;  // typedef struct { ... } Name;
+        }
+        return {name, name, name, false, 1};
+    }
+
+    // A type as records.h would name it: the framework's scalars by its names, records by theirs,
+    // an enumeration through the records that declare it, and a field's own array bound by its name.
+    // NOLINTNEXTLINE(misc-no-recursion): one level per pointer, array dimension and typedef
+    [[nodiscard]] LayoutType layoutTypeOf(CXType type, CXCursor field,
+                                          const std::string& typedefName = "") const {
+        const CXCursor none = clang_getNullCursor();
+        switch (type.kind) {
+            case CXType_Elaborated:
+                return layoutTypeOf(clang_Type_getNamedType(type), field, typedefName);
+            case CXType_Typedef: {
+                const CXCursor declaration = clang_getTypeDeclaration(type);
+                const std::string name = spelling(declaration);
+                const CXTypeKind kind = clang_getCanonicalType(type).kind;
+                if ((name == "uchar" && kind == CXType_UChar) ||
+                    (name == "ushort" && kind == CXType_UShort)) {
+                    return {name, name};
+                }
+                return layoutTypeOf(clang_getTypedefDeclUnderlyingType(declaration), field, name);
+            }
+            case CXType_Pointer: {
+                const CXType pointee = clang_getCanonicalType(clang_getPointeeType(type));
+                if (pointee.kind == CXType_FunctionProto || pointee.kind == CXType_FunctionNoProto) {
+                    const std::string spelled = spelling(clang_getCanonicalType(type));
+                    return {spelled, spelled};
+                }
+                LayoutType layout = layoutTypeOf(clang_getPointeeType(type), none);
+                return {layout.named + "*", layout.plain + "*", layout.record, !layout.record.empty(), 1};
+            }
+            case CXType_ConstantArray: {
+                LayoutType layout = layoutTypeOf(clang_getArrayElementType(type), none);
+                const auto count = static_cast<std::uint32_t>(clang_getArraySize(type));
+                const std::string bound = clang_Cursor_isNull(field) != 0 ? "" : boundName(unit_, field);
+                // Appended a piece at a time: g++ 12 sees an overlap in "[" + number + "]" (-Wrestrict).
+                layout.named.append("[").append(bound.empty() ? std::to_string(count) : bound).append("]");
+                layout.plain.append("[").append(std::to_string(count)).append("]");
+                layout.count *= count;
+                return layout;
+            }
+            case CXType_Enum:
+                return enumerationType(type, typedefName);
+            case CXType_Record:
+                return recordType(type, typedefName);
+            default:
+                break;
+        }
+        if (const char* scalar = scalarName(type.kind)) {
+            return {scalar, scalar};
+        }
+        const CXType canonical = clang_getCanonicalType(type);
+        if (canonical.kind != type.kind) {
+            return layoutTypeOf(canonical, field, typedefName);
+        }
+        return {spelling(type), spelling(type)};
+    }
+
     // A data member, by the target's layout rules.
     [[nodiscard]] Member readField(CXCursor field, CXType type) const {
-        Member member{spelling(field), spelling(type), {}, nullptr, false, placeOf(field), {}};
+        Member member{spelling(field), spelling(type), {}, nullptr,
+                      false,           placeOf(field), {}, layoutTypeOf(type, field)};
         if (clang_Cursor_isBitField(field) != 0) {
             member.type = "a bit-field of " + member.type;
         } else if (near_.isNear(field)) {
@@ -191,6 +292,7 @@ private:
         }
     }
 
+    CXTranslationUnit unit_;
     const Declarations& declarations_;
     const std::vector<Definition>& definitions_;
     NearPointers near_;

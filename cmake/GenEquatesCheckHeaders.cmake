@@ -5,13 +5,15 @@
 # flags differ from the declarations gen-equates is built from. It runs again only when a header, a
 # file it includes, its arguments or the checker (and so the declarations) changes. Relative paths
 # are taken from the calling directory's source directory, and the differences name them so. No
-# include file of gen_equates_include() is written until the check passes.
+# include file of gen_equates_include() is written until the check passes. <target>-fix, outside the
+# default build, writes the declarations from the headers (GenEquatesFix.cmake).
 # The checker is the package's gen-equates::gen-equates-check-headers, or one that a build of
 # gen-equates from source adds with _gen_equates_add_checker() at the first call
 # (GenEquatesBuildChecker.cmake, or GenEquatesHost.cmake in a cross build).
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesChecksFirst.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesFix.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesUnaliased.cmake")
 
 function(gen_equates_check_headers target)
@@ -115,7 +117,7 @@ function(gen_equates_check_headers target)
     add_custom_command(
         OUTPUT "${stamp}"
         COMMAND ${CMAKE_COMMAND} "-DCHECKER=$<TARGET_FILE:${program}>" "-DARGUMENTS=${arguments}"
-            "-DNAME=${target}" -P "${script}"
+            "-DNAME=${target}" "-DFIX=${CMAKE_BINARY_DIR} --target ${target}-fix" -P "${script}"
         DEPENDS ${program} ${headers} "${arguments}" "${script}"
         DEPFILE "${depfile}"
         WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
@@ -123,6 +125,7 @@ function(gen_equates_check_headers target)
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${stamp}")
     _gen_equates_checks_first(CHECK ${target})
+    _gen_equates_fix_target(${target} "${program}" "${arguments}")
 endfunction()
 
 # _gen_equates_existing(<path variable> <missing list> <what> <path> FILE|DIRECTORY): <path> made

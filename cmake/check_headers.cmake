@@ -1,6 +1,7 @@
 # Runs the header checker with the arguments that gen_equates_check_headers() wrote when the build
 # was generated, one to a line, and fails the step, saying so, where the check fails.
-# cmake -DCHECKER=<gen-equates-check-headers> -DARGUMENTS=<file> -DNAME=<check's target> -P check_headers.cmake
+# cmake -DCHECKER=<gen-equates-check-headers> -DARGUMENTS=<file> -DNAME=<check's target>
+#       [-DFIX="<build> --target <check>-fix"] -P check_headers.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 
 file(READ "${ARGUMENTS}" text)
@@ -15,7 +16,15 @@ endforeach()
 execute_process(COMMAND "${CHECKER}" ${arguments} RESULT_VARIABLE status)
 # The leading space keeps CMake from wrapping the line.
 if(status STREQUAL "1")
-    message(FATAL_ERROR " ${NAME}: the check failed, so gen-equates writes no include file until it passes")
+    # Where the fix could write declarations that agree with the headers, the failure says how.
+    set(fix "")
+    if(FIX)
+        execute_process(COMMAND "${CHECKER}" --fix-dry-run ${arguments} RESULT_VARIABLE fixable OUTPUT_QUIET ERROR_QUIET)
+        if(fixable STREQUAL "0")
+            set(fix "\n run cmake --build ${FIX} to write the declarations from the headers")
+        endif()
+    endif()
+    message(FATAL_ERROR " ${NAME}: the check failed, so gen-equates writes no include file until it passes${fix}")
 elseif(NOT status STREQUAL "0")
     message(FATAL_ERROR " ${NAME}: ${CHECKER} failed (${status}), so gen-equates writes no include file until it passes")
 endif()

@@ -327,4 +327,6 @@ if(GEN_EQUATES_HEADER_CHECK)
         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DHEADERS=${CMAKE_CURRENT_SOURCE_DIR}/headers
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/header_check/added_to_layouts -DGENERATOR=${CMAKE_GENERATOR}
             -DCXX=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_SOURCE_DIR}/headers/added_to_layouts.cmake)
+    # What the check's fix writes, or refuses to, for each kind of change to the headers.
+    include(${CMAKE_CURRENT_LIST_DIR}/fix_table.cmake)
 endif()

@@ -1,5 +1,5 @@
-// The table of the scalar types' widths, from the layout rules of layouts/.
-#include "checker/scalar_widths.h"
+// The tables of the scalar types' widths, from the layout rules of layouts/, and of their names.
+#include "checker/scalars.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,6 +30,29 @@ constexpr ScalarWidth scalarWidths[] = {
     {CXType_Pointer, tv::Width<const void*>::value},
 };
 
+struct ScalarName {
+    CXTypeKind kind;
+    const char* name;
+};
+constexpr ScalarName scalarNames[] = {
+    {CXType_Char_S, "char"},
+    {CXType_Char_U, "char"},
+    {CXType_SChar, "signed char"},
+    {CXType_UChar, "uchar"},
+    {CXType_Short, "short"},
+    {CXType_UShort, "ushort"},
+    {CXType_Int, "int"},
+    {CXType_UInt, "unsigned"},
+    {CXType_Long, "long"},
+    {CXType_ULong, "unsigned long"},
+    {CXType_Float, "float"},
+    {CXType_Double, "double"},
+    {CXType_LongDouble, "long double"},
+    {CXType_Void, "void"},
+};
+
+enum AnyEnumeration {};
+
 }  // namespace
 
 std::optional<std::uint32_t> scalarWidth(CXTypeKind kind) {
@@ -38,6 +61,15 @@ std::optional<std::uint32_t> scalarWidth(CXTypeKind kind) {
         return std::nullopt;
     }
     return scalar->width;
+}
+
+const char* scalarName(CXTypeKind kind) {
+    const ScalarName* scalar = std::ranges::find(scalarNames, kind, &ScalarName::kind);
+    return scalar != std::end(scalarNames) ? scalar->name : nullptr;
+}
+
+std::uint32_t enumerationWidth() {
+    return tv::Width<AnyEnumeration>::value;
 }
 
 }  // namespace checker

@@ -1,0 +1,31 @@
+// The declarations of layouts/ rewritten from what the headers declare, as a developer of
+// gen-equates would write them, for <check>-fix: only the records and flags that differ change.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "checker/declarations.h"
+#include "checker/headers.h"
+
+namespace checker {
+
+struct LayoutFiles {
+    std::string records;  // the text of layouts/records.h
+    std::string flags;    // of layouts/flag_list.h
+};
+
+struct Rewrite {
+    LayoutFiles files;
+    std::vector<std::string> changes;   // one line for each record or flag changed, naming its line
+    std::vector<std::string> refusals;  // the check's lines for what records.h cannot declare
+    std::vector<std::string> wanted;    // records to declare whose definitions have not been read yet
+};
+
+// `compared` are the declarations the headers were compared with; `declared` holds them and, after
+// them, the records to be declared from the headers (named, with no layout), which the headers were
+// read for too. The files' names are those that the lines of the changes name.
+Rewrite rewriteDeclarations(const Headers& headers, const Declarations& compared,
+                            const Declarations& declared, const LayoutFiles& files);
+
+}  // namespace checker
