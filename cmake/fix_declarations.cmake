@@ -9,16 +9,10 @@
 #       -P fix_declarations.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 
-file(READ "${ARGUMENTS}" text)
-string(REPLACE "\n" ";" lines "${text}")
-set(arguments "")
-foreach(line IN LISTS lines)
-    # An empty list of the target's settings, or an empty item of one, leaves a bare -I or -D. The
-    # fix writes neither the check's stamp nor its dependency file, which the arguments name.
-    if(NOT line MATCHES "^(-I|-D)?$")
-        list(APPEND arguments "${line}")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/check_arguments.cmake")
+
+# The fix writes neither the check's stamp nor its dependency file, which the arguments name.
+check_arguments(arguments "${ARGUMENTS}")
 if(HOST)
     # In turn with the steps of the build for the build machine in HOST, as they take turns there.
     file(LOCK "${HOST}/CMakeFiles/gen-equates-host.lock" GUARD PROCESS RESULT_VARIABLE locked)
