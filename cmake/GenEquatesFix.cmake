@@ -22,18 +22,29 @@ function(_gen_equates_fix_target check program arguments)
     endif()
     # The table's rows, as the table's own check reads them, name the records to declare anew.
     set(table "")
+    set(checker "$<TARGET_FILE:${program}>")
+    get_property(host GLOBAL PROPERTY gen_equates_host)
     if(TARGET equate_table_preprocessed AND NOT kept STREQUAL "installed")
         set(table "-DTABLE=$<TARGET_OBJECTS:equate_table_preprocessed>" "-DROWS=${root}/generator/table_rows.cmake")
+    elseif(host)
+        # A cross build: the checker and the table of the build for the build machine, which the fix
+        # brings up to date itself, for the step that builds gen-equates there fails while a row names
+        # a record that records.h lacks, which is when the fix is wanted.
+        file(READ "${host}/gen-equates-host-table.txt" preprocessed)
+        get_target_property(checker ${program} GEN_EQUATES_BUILT)
+        set(table "-DHOST=${host}" "-DTABLE=${preprocessed}" "-DROWS=${root}/generator/table_rows.cmake")
     endif()
     add_custom_target(${check}-fix
-        COMMAND ${CMAKE_COMMAND} "-DCHECKER=$<TARGET_FILE:${program}>" "-DARGUMENTS=${arguments}"
+        COMMAND ${CMAKE_COMMAND} "-DCHECKER=${checker}" "-DARGUMENTS=${arguments}"
             "-DINTO=${into}" "-DKEPT=${kept}" "-DROOT=${root}" "-DNAME=${check}" ${table}
             -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fix_declarations.cmake"
         WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
         COMMENT "Writing gen-equates' declarations from the framework's headers"
         VERBATIM)
-    add_dependencies(${check}-fix ${program})
-    if(table)
+    if(NOT host)
+        add_dependencies(${check}-fix ${program})
+    endif()
+    if(TARGET equate_table_preprocessed)
         add_dependencies(${check}-fix equate_table_preprocessed)
     endif()
 endfunction()

@@ -4,15 +4,9 @@
 #       [-DFIX="<build> --target <check>-fix"] -P check_headers.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 
-file(READ "${ARGUMENTS}" text)
-string(REPLACE "\n" ";" lines "${text}")
-set(arguments "")
-foreach(line IN LISTS lines)
-    # An empty list of the target's settings, or an empty item of one, leaves a bare -I or -D.
-    if(NOT line MATCHES "^(-I|-D)?$")
-        list(APPEND arguments "${line}")
-    endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/check_arguments.cmake")
+
+check_arguments(arguments "${ARGUMENTS}")
 execute_process(COMMAND "${CHECKER}" ${arguments} RESULT_VARIABLE status)
 # The leading space keeps CMake from wrapping the line.
 if(status STREQUAL "1")

@@ -2,20 +2,33 @@
 # writes records.h and flag_list.h into INTO, each whole, or changes nothing and says why. TABLE,
 # the equate table preprocessed, names the records that its rows use, which the fix declares where
 # records.h lacks them.
+# In a cross build, HOST is the build for the build machine, whose checker and table the fix first
+# brings up to date there.
 # cmake -DCHECKER=<program> -DARGUMENTS=<file> -DINTO=<dir> -DKEPT=|installed|fetched -DROOT=<gen-equates>
-#       -DNAME=<check> [-DTABLE=<preprocessed table> -DROWS=<table_rows.cmake>] -P fix_declarations.cmake
+#       -DNAME=<check> [-DTABLE=<preprocessed table> -DROWS=<table_rows.cmake>] [-DHOST=<dir>]
+#       -P fix_declarations.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
 
-file(READ "${ARGUMENTS}" text)
-string(REPLACE "\n" ";" lines "${text}")
-set(arguments "")
-foreach(line IN LISTS lines)
-    # An empty list of the target's settings, or an empty item of one, leaves a bare -I or -D. The
-    # fix writes neither the check's stamp nor its dependency file, which the arguments name.
-    if(NOT line MATCHES "^(-I|-D)?$")
-        list(APPEND arguments "${line}")
+include("${CMAKE_CURRENT_LIST_DIR}/check_arguments.cmake")
+
+# The fix writes neither the check's stamp nor its dependency file, which the arguments name.
+check_arguments(arguments "${ARGUMENTS}")
+if(HOST)
+    # In turn with the steps of the build for the build machine in HOST, as they take turns there.
+    file(LOCK "${HOST}/CMakeFiles/gen-equates-host.lock" GUARD PROCESS RESULT_VARIABLE locked)
+    if(NOT locked EQUAL 0)
+        message(FATAL_ERROR "cannot lock ${HOST}/CMakeFiles/gen-equates-host.lock: ${locked}")
     endif()
-endforeach()
+    unset(ENV{MAKEFLAGS})  # a job server of the make that runs the fix, which the inner build cannot reach
+    unset(ENV{MAKELEVEL})
+    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${HOST}" --config Release
+            --target gen-equates-check-headers equate_table_preprocessed
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message(NOTICE "${output}")
+        message(FATAL_ERROR " ${NAME}-fix: the checker's build for the build machine in ${HOST} failed")
+    endif()
+endif()
 if(TABLE)
     include("${ROWS}")
     file(READ "${TABLE}" preprocessed)

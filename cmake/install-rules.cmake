@@ -21,7 +21,8 @@ write_basic_package_version_file(gen-equates-config-version.cmake
 set(package_files
     gen-equates-config.cmake GenEquates.cmake GenEquatesInclude.cmake GenEquatesNasm.cmake
     GenEquatesCheckHeaders.cmake GenEquatesChecksFirst.cmake GenEquatesStepComment.cmake
-    GenEquatesUnaliased.cmake GenEquatesFix.cmake write_equates.cmake check_headers.cmake fix_declarations.cmake)
+    GenEquatesUnaliased.cmake GenEquatesFix.cmake write_equates.cmake check_headers.cmake check_arguments.cmake
+    fix_declarations.cmake)
 list(TRANSFORM package_files PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
 install(FILES ${package_files} ${CMAKE_CURRENT_BINARY_DIR}/gen-equates-config-version.cmake
     DESTINATION ${package_dir})

@@ -8,10 +8,12 @@
 # With EMPTY, records.h is first emptied of the records the table's rows use, and those that need
 # them; the fix declares them all again, and the include file must be the golden one. TABLE_FROM ->
 # TABLE_TO changes the table. With CLANG_FORMAT, what the fix writes must pass the lint's clang-format.
+# With TOOLCHAIN, the framework cross-compiles, and gen-equates and its checker run on this machine.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<generator> -DCXX=<compiler> [-DSET=c_style]
 #       [-DIN=<header> -DFROM=<text> -DTO=<text> [-DALSO_IN=... -DALSO_FROM=... -DALSO_TO=...]]
 #       [-DTABLE_FROM=<text> -DTABLE_TO=<text>] [-DHAND=<file;from;to;...>] [-DSAYS=<lines>]
-#       [-DREFUSES=ON] [-DWRITE_FAILS=ON] [-DEMPTY=ON] [-DCLANG_FORMAT=<program>] -P fix_case.cmake
+#       [-DREFUSES=ON] [-DWRITE_FAILS=ON] [-DEMPTY=ON] [-DCLANG_FORMAT=<program>]
+#       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P fix_case.cmake
 # In SAYS, <layouts> stands for the copy's layouts/ and <include> for the framework's headers.
 cmake_minimum_required(VERSION 3.25)
 include("${ROOT}/tests/helpers.cmake")
@@ -108,7 +110,14 @@ function(build what)
     set(output "${output}" PARENT_SCOPE)
 endfunction()
 
-run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}")
+set(machine "-DCMAKE_CXX_COMPILER=${CXX}")
+if(TOOLCHAIN)
+    cross_machine(machine "${CXX}")
+    if(NOT machine)
+        return()
+    endif()
+endif()
+run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" ${machine})
 
 if(WRITE_FAILS)
     # A file that cannot be written beside flag_list.h: records.h, which can, must not change either.

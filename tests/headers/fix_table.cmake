@@ -3,10 +3,11 @@
 # it (HAND: file, from, to, ... in layouts/), and the lines the fix prints (SAYS, <layouts> for the
 # declarations' directory, <include> for the headers'). REFUSES: the fix must change nothing, and
 # SAYS holds the check's own lines. EMPTY: records.h emptied of the records the table uses first.
-# MAKEFILES: the framework builds with Unix Makefiles rather than this build's generator.
+# MAKEFILES: the framework builds with Unix Makefiles rather than this build's generator. CROSS: it
+# cross-compiles, as the framework builds of tests/consumer do.
 find_program(CLANG_FORMAT clang-format)  # the lint's, whose formatting what the fix writes must pass
 function(header_fix name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "REFUSES;EMPTY;WRITE_FAILS;MAKEFILES" "SET;IN;FROM;TO;ALSO_IN;ALSO_FROM;ALSO_TO;TABLE_FROM;TABLE_TO;SAYS"
+    cmake_parse_arguments(PARSE_ARGV 1 arg "REFUSES;EMPTY;WRITE_FAILS;MAKEFILES;CROSS" "SET;IN;FROM;TO;ALSO_IN;ALSO_FROM;ALSO_TO;TABLE_FROM;TABLE_TO;SAYS"
         "HAND")
     # HAND's texts may hold semicolons, which would cut its list in the script.
     set(hand "")
@@ -24,6 +25,12 @@ function(header_fix name)
     endforeach()
     if(CLANG_FORMAT)  # the lint's, which what the fix writes must pass
         list(APPEND args -DCLANG_FORMAT=${CLANG_FORMAT})
+    endif()
+    if(arg_CROSS)
+        if(NOT cross)
+            return()
+        endif()
+        list(APPEND args ${cross})
     endif()
     set(generator "${CMAKE_GENERATOR}")
     if(arg_MAKEFILES)
@@ -134,12 +141,19 @@ header_fix(flag_that_others_are_made_of IN include/views.h FROM "ofCenterX = 0x1
 
 # A record that a row of the table names and records.h lacks, declared from the headers with its
 # static and what it points to; and records.h emptied of every record the rows use, on each set of test headers.
-header_fix(record_a_row_names IN include/views.h FROM "#endif  // VIEWS_H"
-    TO "class TStatusItem;\n\nclass TStatusLine : public TView {\npublic:\n    TStatusLine(const TRect& bounds);\n    static TStatusLine* active;\n\nprotected:\n    TStatusItem *items;\n    TRect hint;\n    ushort helpCtx;\n};\n\n#endif  // VIEWS_H"
-    TABLE_FROM [[generate("TTerminalQueBack", offsetOf<TTerminal>("queBack"));]]
-    TABLE_TO "generate(\"TTerminalQueBack\", offsetOf<TTerminal>(\"queBack\"));\n\n    generate(\"TStatusLineHelpCtx\", offsetOf<TStatusLine>(\"helpCtx\"));"
-    HAND records.h "struct TCommandSet;\n" "struct TCommandSet;\nstruct TStatusItem;\n"
-        records.h "// clang-format on" "struct TStatusLine {
+# Natively, and cross-compiled, where the table and the checker are those of the build for the build
+# machine, whose build of gen-equates fails while the row names a record that records.h lacks.
+foreach(machine IN ITEMS "" _cross)
+    set(flag "")
+    if(machine)
+        set(flag CROSS)
+    endif()
+    header_fix(record_a_row_names${machine} ${flag} IN include/views.h FROM "#endif  // VIEWS_H"
+        TO "class TStatusItem;\n\nclass TStatusLine : public TView {\npublic:\n    TStatusLine(const TRect& bounds);\n    static TStatusLine* active;\n\nprotected:\n    TStatusItem *items;\n    TRect hint;\n    ushort helpCtx;\n};\n\n#endif  // VIEWS_H"
+        TABLE_FROM [[generate("TTerminalQueBack", offsetOf<TTerminal>("queBack"));]]
+        TABLE_TO "generate(\"TTerminalQueBack\", offsetOf<TTerminal>(\"queBack\"));\n\n    generate(\"TStatusLineHelpCtx\", offsetOf<TStatusLine>(\"helpCtx\"));"
+        HAND records.h "struct TCommandSet;\n" "struct TCommandSet;\nstruct TStatusItem;\n"
+            records.h "// clang-format on" "struct TStatusLine {
     static constexpr auto layout = record(\"TStatusLine\", bases<TView>, {
         staticMember<TStatusLine*>(\"active\"),
         member<TStatusItem*>(\"items\"),
@@ -150,7 +164,8 @@ header_fix(record_a_row_names IN include/views.h FROM "#endif  // VIEWS_H"
 static_assert(sameSize<sizeOf<TStatusLine>, 44>, \"TStatusLine must be 44 bytes\");
 
 // clang-format on"
-    SAYS "<layouts>/records.h:176: TStatusLine: declared from the headers, 44 bytes")
+        SAYS "<layouts>/records.h:176: TStatusLine: declared from the headers, 44 bytes")
+endforeach()
 # A record that one of records.h's holds, declared anew before it; one that the headers lack too.
 header_fix(record_a_member_holds IN include/textview.h FROM "class TTerminal : public TTextDevice {"
     TO "class TPalette {\npublic:\n    uchar data[4];\n};\n\nclass TTerminal : public TTextDevice {"
