@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <string_view>
@@ -11,11 +12,27 @@
 namespace checker {
 namespace {
 
+// The words of a difference: `pattern` with each %0 to %9 replaced by that word of `words`.
+std::string words(std::string_view pattern, std::initializer_list<std::string_view> words) {
+    std::string said;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const auto n =
+            at + 1 < pattern.size() ? static_cast<std::size_t>(pattern[at + 1] - '0') : words.size();
+        if (pattern[at] == '%' && n < words.size()) {
+            said += std::data(words)[n];
+            ++at;
+        } else {
+            said += pattern[at];
+        }
+    }
+    return said;
+}
+
 std::string cited(const Place& place) {
-    return place.file + ":" + std::to_string(place.line);
+    return words("%0:%1", {place.file, std::to_string(place.line)});
 }
 std::string bytes(std::uint32_t width) {
-    return std::to_string(width) + (width == 1 ? " byte" : " bytes");
+    return words("%0 %1", {std::to_string(width), width == 1 ? "byte" : "bytes"});
 }
 std::string hex(long long value) {
     char digits[24];
@@ -29,20 +46,95 @@ std::string joined(const std::vector<std::string>& names) {
     }
     return all;
 }
+std::string counted(std::size_t n, std::string_view one, std::string_view many) {
+    return words("%0 %1", {std::to_string(n), n == 1 ? one : many});
+}
 
-// Where a member stands among the others of its list.
-template <typename Names>
-std::string position(const Names& names, std::size_t i) {
-    return i == 0 ? "as its first member" : "after " + std::string(names[i - 1]);
+// Where a member stands among the others of its list, which are named.
+template <typename List>
+std::string position(const List& list, std::size_t i) {
+    return i == 0 ? "as its first member" : words("after %0", {list[i - 1].name});
 }
 std::string declaredWidth(const Member& member) {
     if (member.isStatic) {
         return "static";
     }
     if (!member.width) {
-        return member.type + ", which no layout rule covers";
+        return words("%0, which no layout rule covers", {member.type});
     }
     return bytes(*member.width);
+}
+
+// A record's members in both lists, lined up by a longest common subsequence of their names. A
+// name in both lists outside it has moved; what is left between two lined-up members was added,
+// removed or renamed there.
+struct Alignment {
+    // A member lined up in both lists, or, out of line, moved, or in one list only; by its index in
+    // each list that has it, and how many lined-up members come before it.
+    struct Row {
+        enum class Kind { linedUp, moved, theirsOnly, oursOnly };
+        Kind kind;
+        std::size_t their = 0;
+        std::size_t our = 0;
+        std::size_t gap = 0;
+    };
+
+    std::vector<Member> theirs;
+    std::span<const tv::Field> ours;
+    std::vector<std::string> inAnonymous;  // the members of the header's anonymous unions and structs
+    std::vector<Row> rows;                 // in the order of both lists
+    std::size_t linedUp = 0;               // how many of the rows are lined up
+
+    // The lined-up row after `gap` others, if there is one.
+    [[nodiscard]] const Row* linedUpAfter(std::size_t gap) const {
+        const auto found = std::ranges::find_if(
+            rows, [&](const Row& row) { return row.kind == Row::Kind::linedUp && row.gap == gap; });
+        return found != rows.end() ? &*found : nullptr;
+    }
+};
+using Row = Alignment::Row;
+
+// The indices of the members of `list` to line up: a static member takes no space, so where it
+// stands moves nothing, and one that both lists declare static is left out.
+template <typename List, typename Other>
+std::vector<std::size_t> notBothStatic(const List& list, const Other& other) {
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].isStatic || std::ranges::none_of(other, [&](const auto& o) {
+                return o.isStatic && std::string_view(o.name) == std::string_view(list[i].name);
+            })) {
+            indices.push_back(i);
+        }
+    }
+    return indices;
+}
+
+// Lines the two lists up, each row of the alignment in the order of both lists.
+void lineUp(Alignment& alignment) {
+    const std::vector<std::size_t> their = notBothStatic(alignment.theirs, alignment.ours);
+    const std::vector<std::size_t> our = notBothStatic(alignment.ours, alignment.theirs);
+    const std::size_t n = their.size();
+    const std::size_t m = our.size();
+    auto same = [&](std::size_t i, std::size_t j) {
+        return alignment.theirs[their[i]].name == std::string_view(alignment.ours[our[j]].name);
+    };
+    std::vector<std::vector<std::size_t>> common(n + 1, std::vector<std::size_t>(m + 1));
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            common[i][j] =
+                same(i, j) ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+        }
+    }
+    for (std::size_t i = 0, j = 0; i < n || j < m;) {
+        if (i < n && j < m && same(i, j)) {
+            alignment.rows.push_back({Row::Kind::linedUp, their[i++], our[j++], alignment.linedUp});
+            ++alignment.linedUp;
+        } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
+            alignment.rows.push_back({Row::Kind::theirsOnly, their[i++], 0, alignment.linedUp});
+        } else {
+            alignment.rows.push_back({Row::Kind::oursOnly, 0, our[j++], alignment.linedUp});
+        }
+    }
 }
 
 class Comparison {
@@ -51,21 +143,20 @@ public:
         : declarations_(declarations),
           elsewhere_(headers.elsewhere),
           scope_(headers.scope),
-          inScope_(scope_.empty() ? "" : " in namespace " + scope_ + " or one that encloses it") {
+          inScope_(scope_.empty() ? "" : words(" in namespace %0 or one that encloses it", {scope_})) {
         reportOtherNamespaces();
     }
 
     void compareRecord(const DeclaredRecord& declared, const HeaderRecord* header) {
         if (header == nullptr) {
-            sayMissing(declarations_.placeOf(declared),
-                       std::string("the headers define no class or struct ") + declared.name, declared.name);
+            sayMissing(declarations_.placeOf(declared), "class or struct", declared.name);
             return;
         }
         if (header->alignment > 1) {
             say(header->place,
-                std::string(declared.name) + " is aligned to " + bytes(header->alignment) +
-                    " by #pragma pack or an alignment attribute; the target packs every record to "
-                    "the byte");
+                "%0 is aligned to %1 by #pragma pack or an alignment attribute; the target packs every "
+                "record to the byte",
+                {declared.name, bytes(header->alignment)});
         }
         compareBases(*header);
         compareVirtualFunctions(*header);
@@ -75,21 +166,23 @@ public:
     void compareFlag(const DeclaredFlag& declared, const HeaderFlag& flag) {
         const std::string there = cited(declarations_.placeOf(declared));
         if (!flag.defined) {
-            sayMissing(declarations_.placeOf(declared),
-                       std::string("the headers define no constant ") + declared.name, declared.name);
+            sayMissing(declarations_.placeOf(declared), "constant", declared.name);
         } else if (!flag.value) {
-            say(flag.place, std::string(declared.name) + " is not an integer constant; " + there +
-                                " declares it " + hex(declared.value));
+            say(flag.place, "%0 is not an integer constant; %1 declares it %2",
+                {declared.name, there, hex(declared.value)});
         } else if (*flag.value != declared.value) {
-            say(flag.place, std::string(declared.name) + " is " + hex(*flag.value) + "; " + there +
-                                " declares it " + hex(declared.value));
+            say(flag.place, "%0 is %1; %2 declares it %3",
+                {declared.name, hex(*flag.value), there, hex(declared.value)});
         }
     }
 
     std::vector<Difference> differences() && { return std::move(differences_); }
 
 private:
-    void say(const Place& place, std::string says) { differences_.push_back({place, std::move(says)}); }
+    // Every difference is said through this, in the words of `pattern` (see words()).
+    void say(const Place& place, std::string_view pattern, std::initializer_list<std::string_view> with) {
+        differences_.push_back({place, words(pattern, with)});
+    }
 
     // The records and flags that the headers define together in another namespace, one line for
     // each such namespace: the framework's namespace is likely misnamed, or not named.
@@ -110,32 +203,29 @@ private:
                     grouped_.push_back(other.name);
                 }
             }
-            auto counted = [](std::size_t n, const char* one, const char* many) {
-                return std::to_string(n) + " " + (n == 1 ? one : many);
-            };
             const std::string what = records == 0 ? counted(flags, "flag", "flags")
                                      : flags == 0 ? counted(records, "record", "records")
-                                                  : counted(records, "record", "records") + " and " +
-                                                        counted(flags, "flag", "flags");
-            say(first.place, "the headers define " + what + " in namespace " + first.scope + ", not " +
-                                 (scope_.empty() ? std::string("in the global namespace")
-                                                 : "in namespace " + scope_ + " or one that encloses it") +
-                                 ": name it with NAMESPACE " + first.scope);
+                                                  : words("%0 and %1", {counted(records, "record", "records"),
+                                                                        counted(flags, "flag", "flags")});
+            say(first.place, "the headers define %0 in namespace %1, not %2: name it with NAMESPACE %1",
+                {what, first.scope,
+                 scope_.empty() ? "in the global namespace"
+                                : words("in namespace %0 or one that encloses it", {scope_})});
         }
     }
 
     // A record or flag not found: where the headers define it out of the lookup's reach, if they do.
-    void sayMissing(const Place& place, std::string says, std::string_view name) {
+    void sayMissing(const Place& place, std::string_view what, std::string_view name) {
         if (std::ranges::find(grouped_, name) != grouped_.end()) {
             return;  // said with its namespace
         }
-        says += inScope_;
-        if (const auto found = std::ranges::find(elsewhere_, name, &Elsewhere::name);
-            found != elsewhere_.end()) {
-            says += "; " + cited(found->place) + ":" + std::to_string(found->place.column) + " defines " +
-                    found->scope + "::" + found->name + ", which is not looked up";
-        }
-        say(place, std::move(says));
+        const auto found = std::ranges::find(elsewhere_, name, &Elsewhere::name);
+        say(place, "the headers define no %0 %1%2%3",
+            {what, name, inScope_,
+             found == elsewhere_.end()
+                 ? ""
+                 : words("; %0:%1 defines %2::%3, which is not looked up",
+                         {cited(found->place), std::to_string(found->place.column), found->scope, name})});
     }
 
     void compareBases(const HeaderRecord& header) {
@@ -147,16 +237,15 @@ private:
         std::ranges::transform(declared.bases, std::back_inserter(ours),
                                [&](const tv::BasePart& base) { return declarations_.nameOf(base.record); });
         if (theirs != ours) {
-            say(header.bases.empty() ? header.place : header.bases[0].place,
-                declared.name +
-                    (theirs.empty() ? std::string(" has no bases") : " derives from " + joined(theirs)) +
-                    "; " + cited(declarations_.placeOf(declared)) + " " +
-                    (ours.empty() ? "declares it without bases" : "derives it from " + joined(ours)));
+            say(header.bases.empty() ? header.place : header.bases[0].place, "%0 %1; %2 %3",
+                {declared.name, theirs.empty() ? "has no bases" : words("derives from %0", {joined(theirs)}),
+                 cited(declarations_.placeOf(declared)),
+                 ours.empty() ? "declares it without bases" : words("derives it from %0", {joined(ours)})});
         }
         for (const Base& base : header.bases) {
             if (base.isVirtual) {
-                say(base.place, std::string(declared.name) + " derives from " + base.name +
-                                    " as a virtual base, which no layout rule covers");
+                say(base.place, "%0 derives from %1 as a virtual base, which no layout rule covers",
+                    {declared.name, base.name});
             }
         }
     }
@@ -169,225 +258,156 @@ private:
         if (!header.bases.empty()) {
             if (!header.virtualFunction.empty() && !header.basesHaveVirtualFunctions) {
                 say(header.virtualPlace,
-                    std::string(declared.name) + " declares a virtual member function, " +
-                        header.virtualFunction +
-                        ", where its bases declare none, so it has a virtual-table pointer of "
-                        "its own, which no layout rule covers");
+                    "%0 declares a virtual member function, %1, where its bases declare none, so it has a "
+                    "virtual-table pointer of its own, which no layout rule covers",
+                    {declared.name, header.virtualFunction});
             }
         } else if (declared.bases.empty() && !header.virtualFunction.empty() &&
                    !declared.hasVirtualFunctions) {
-            say(header.virtualPlace, std::string(declared.name) + " declares a virtual member function, " +
-                                         header.virtualFunction +
-                                         ", so it begins with a virtual-table pointer; " + there +
-                                         " declares it without virtualFunctions");
+            say(header.virtualPlace,
+                "%0 declares a virtual member function, %1, so it begins with a virtual-table pointer; %2 "
+                "declares it without virtualFunctions",
+                {declared.name, header.virtualFunction, there});
         } else if (declared.bases.empty() && header.virtualFunction.empty() && declared.hasVirtualFunctions) {
             say(header.place,
-                std::string(declared.name) +
-                    " declares no virtual member function, so it has no virtual-table pointer; " + there +
-                    " declares it with virtualFunctions");
+                "%0 declares no virtual member function, so it has no virtual-table pointer; %1 declares it "
+                "with virtualFunctions",
+                {declared.name, there});
         }
     }
 
     void compareMembers(const HeaderRecord& header) {
-        Members members = lineUp(header);
-        for (std::size_t k = 0; k < members.theirLinedUp.size(); ++k) {
-            compareMember(*header.declared, members.theirs[members.theirLinedUp[k]],
-                          members.ours[members.ourLinedUp[k]]);
+        Alignment alignment = aligned(header);
+        for (const Row& row : alignment.rows) {
+            if (row.kind == Row::Kind::linedUp) {
+                compareMember(*header.declared, alignment.theirs[row.their], alignment.ours[row.our]);
+            }
         }
-        reportMoved(members);
-        for (long gap = 0; gap <= static_cast<long>(members.theirLinedUp.size()); ++gap) {
-            reportGap(members, gap);
+        reportMoved(*header.declared, alignment);
+        for (std::size_t gap = 0; gap <= alignment.linedUp; ++gap) {
+            reportGap(header, alignment, gap);
         }
     }
 
     // A member both declare: static or not, and its width.
     void compareMember(const DeclaredRecord& declared, const Member& member, const tv::Field& field) {
-        const std::string here = std::string(declared.name) + " declares " + member.name;
         const std::string there = cited(declarations_.placeOf(field));
         if (member.isStatic != field.isStatic) {
-            say(member.place,
-                here + (member.isStatic ? " static" : " as a data member (" + declaredWidth(member) + ")") +
-                    "; " + there + " declares it " +
-                    (field.isStatic ? "static" : "as a data member (" + bytes(field.width) + ")"));
+            say(member.place, "%0 declares %1 %2; %3 declares it %4",
+                {declared.name, member.name,
+                 member.isStatic ? "static" : words("as a data member (%0)", {declaredWidth(member)}), there,
+                 field.isStatic ? "static" : words("as a data member (%0)", {bytes(field.width)})});
         } else if (member.isStatic) {
             return;  // takes no space, whatever its type
         } else if (!member.width) {
-            say(member.place, here + " as " + member.type + ", which no layout rule covers");
+            say(member.place, "%0 declares %1 as %2, which no layout rule covers",
+                {declared.name, member.name, member.type});
         } else if (*member.width != field.width) {
-            say(member.place, here + " as " + member.type + " (" + bytes(*member.width) + "); " + there +
-                                  " declares it " + bytes(field.width));
+            say(member.place, "%0 declares %1 as %2 (%3); %4 declares it %5",
+                {declared.name, member.name, member.type, bytes(*member.width), there, bytes(field.width)});
         } else if ((member.record != nullptr ? member.record->view : nullptr) != field.record) {
             // As wide, but a record where records.h has another type, or the other way round.
-            say(member.place, here + " as " + member.type + "; " + there + " declares it " +
-                                  (field.record != nullptr ? "a " + declarations_.nameOf(field.record)
-                                                           : std::string("of no record type")));
+            say(member.place, "%0 declares %1 as %2; %3 declares it %4",
+                {declared.name, member.name, member.type, there,
+                 field.record != nullptr ? words("a %0", {declarations_.nameOf(field.record)})
+                                         : "of no record type"});
         }
     }
 
-    // A record's members in both lists, lined up by a longest common subsequence of their names. A
-    // name in both lists outside it has moved; what is left between two lined-up members was added,
-    // removed or renamed there.
-    struct Members {
-        const HeaderRecord& header;
-        std::vector<Member> theirs;
-        std::span<const tv::Field> ours;
-        std::vector<std::string> theirNames;
-        std::vector<std::string_view> ourNames;
-        std::vector<std::size_t> theirLinedUp;  // the indices of the lined-up members in each list
-        std::vector<std::size_t> ourLinedUp;
-        std::vector<long> theirGap;  // how many lined-up members come before each other one; -1: lined up
-        std::vector<long> ourGap;
-        std::vector<std::string> inAnonymous;  // the members of the header's anonymous unions and structs
-    };
-
-    // The header's members that records.h can declare: an anonymous union or struct is a difference
-    // of its own, and a static member takes no space, so one that records.h does not list is none.
-    std::vector<Member> comparable(const HeaderRecord& header) {
+    // The header's members that records.h can declare, lined up with those it declares: an
+    // anonymous union or struct is a difference of its own, and a static member takes no space, so
+    // one that records.h does not list is none.
+    Alignment aligned(const HeaderRecord& header) {
         const DeclaredRecord& declared = *header.declared;
-        std::vector<Member> members;
+        Alignment alignment{{}, declared.fields, {}, {}, 0};
         for (std::size_t i = 0; i < header.members.size(); ++i) {
             const Member& member = header.members[i];
             const bool listed = std::ranges::any_of(
                 declared.fields, [&](const tv::Field& field) { return member.name == field.name; });
             if (member.name.empty() &&
-                !(declared.firstMembersOnly && members.size() >= declared.fields.size())) {
-                say(member.place,
-                    std::string(declared.name) + " declares " + member.type + " " +
-                        (i == 0 ? "as its first member" : "after " + nameOf(header.members[i - 1])) +
-                        ", which no layout rule covers");
+                !(declared.firstMembersOnly && alignment.theirs.size() >= declared.fields.size())) {
+                say(member.place, "%0 declares %1 %2, which no layout rule covers",
+                    {declared.name, member.type,
+                     i == 0 ? "as its first member" : words("after %0", {nameOf(header.members[i - 1])})});
             } else if (!member.name.empty() && (listed || !member.isStatic)) {
-                members.push_back(member);
+                alignment.theirs.push_back(member);
             }
+            std::ranges::copy(member.holds, std::back_inserter(alignment.inAnonymous));
         }
-        return members;
+        if (declared.firstMembersOnly && alignment.theirs.size() > alignment.ours.size()) {
+            alignment.theirs.resize(alignment.ours.size());
+        }
+        lineUp(alignment);
+        return alignment;
     }
-    static std::string nameOf(const Member& member) {
+    static std::string_view nameOf(const Member& member) {
         return member.name.empty() ? member.type : member.name;
     }
 
-    // The indices of the members of `list` to line up: a static member takes no space, so where it
-    // stands moves nothing, and one that both lists declare static is left out.
-    template <typename List, typename Other>
-    static std::vector<std::size_t> notBothStatic(const List& list, const Other& other) {
-        std::vector<std::size_t> indices;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (!list[i].isStatic || std::ranges::none_of(other, [&](const auto& o) {
-                    return o.isStatic && std::string_view(o.name) == std::string_view(list[i].name);
-                })) {
-                indices.push_back(i);
-            }
-        }
-        return indices;
-    }
-
-    Members lineUp(const HeaderRecord& header) {
-        const DeclaredRecord& declared = *header.declared;
-        Members members{header, comparable(header), declared.fields, {}, {}, {}, {}, {}, {}, {}};
-        if (declared.firstMembersOnly && members.theirs.size() > members.ours.size()) {
-            members.theirs.resize(members.ours.size());
-        }
-        std::ranges::transform(members.theirs, std::back_inserter(members.theirNames),
-                               [](const Member& member) { return member.name; });
-        std::ranges::transform(members.ours, std::back_inserter(members.ourNames),
-                               [](const tv::Field& field) { return std::string_view(field.name); });
-        for (const Member& member : header.members) {
-            std::ranges::copy(member.holds, std::back_inserter(members.inAnonymous));
-        }
-        const std::vector<std::size_t> their = notBothStatic(members.theirs, members.ours);
-        const std::vector<std::size_t> our = notBothStatic(members.ours, members.theirs);
-        const std::size_t n = their.size();
-        const std::size_t m = our.size();
-        auto same = [&](std::size_t i, std::size_t j) {
-            return members.theirNames[their[i]] == members.ourNames[our[j]];
-        };
-        std::vector<std::vector<std::size_t>> common(n + 1, std::vector<std::size_t>(m + 1));
-        for (std::size_t i = n; i-- > 0;) {
-            for (std::size_t j = m; j-- > 0;) {
-                common[i][j] =
-                    same(i, j) ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
-            }
-        }
-        members.theirGap.assign(members.theirs.size(), -1);
-        members.ourGap.assign(members.ours.size(), -1);
-        for (std::size_t i = 0, j = 0; i < n || j < m;) {
-            const auto gap = static_cast<long>(members.theirLinedUp.size());
-            if (i < n && j < m && same(i, j)) {
-                members.theirLinedUp.push_back(their[i++]);
-                members.ourLinedUp.push_back(our[j++]);
-            } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
-                members.theirGap[their[i++]] = gap;
-            } else {
-                members.ourGap[our[j++]] = gap;
-            }
-        }
-        return members;
-    }
-
     // Members out of line on both sides have moved; they are compared as lined-up ones are.
-    void reportMoved(Members& members) {
-        const char* record = members.header.declared->name;
-        for (std::size_t i = 0; i < members.theirs.size(); ++i) {
-            for (std::size_t j = 0; j < members.ours.size() && members.theirGap[i] >= 0; ++j) {
-                if (members.ourGap[j] < 0 || members.theirNames[i] != members.ourNames[j]) {
+    void reportMoved(const DeclaredRecord& declared, Alignment& alignment) {
+        for (Row& their : alignment.rows) {
+            for (Row& our : alignment.rows) {
+                if (their.kind != Row::Kind::theirsOnly || our.kind != Row::Kind::oursOnly ||
+                    alignment.theirs[their.their].name != std::string_view(alignment.ours[our.our].name)) {
                     continue;
                 }
-                say(members.theirs[i].place, std::string(record) + " declares " + members.theirNames[i] +
-                                                 " " + position(members.theirNames, i) + "; " +
-                                                 cited(declarations_.placeOf(members.ours[j])) +
-                                                 " declares it " + position(members.ourNames, j));
-                compareMember(*members.header.declared, members.theirs[i], members.ours[j]);
-                members.theirGap[i] = members.ourGap[j] = -1;
+                const Member& member = alignment.theirs[their.their];
+                const tv::Field& field = alignment.ours[our.our];
+                say(member.place, "%0 declares %1 %2; %3 declares it %4",
+                    {declared.name, member.name, position(alignment.theirs, their.their),
+                     cited(declarations_.placeOf(field)), position(alignment.ours, our.our)});
+                compareMember(declared, member, field);
+                their = {Row::Kind::moved, their.their, our.our, 0};
+                our = their;
             }
         }
     }
 
     // What is left in one gap: a member of the header there and one of layouts/records.h make a
     // rename; one more of the header's was added, one more of records.h's removed.
-    void reportGap(const Members& members, long gap) {
-        const DeclaredRecord& declared = *members.header.declared;
+    void reportGap(const HeaderRecord& header, const Alignment& alignment, std::size_t gap) {
+        const DeclaredRecord& declared = *header.declared;
         std::vector<std::size_t> added;
         std::vector<std::size_t> removed;
-        for (std::size_t i = 0; i < members.theirs.size(); ++i) {
-            if (members.theirGap[i] == gap) {
-                added.push_back(i);
+        for (const Row& row : alignment.rows) {
+            if (row.kind == Row::Kind::theirsOnly && row.gap == gap) {
+                added.push_back(row.their);
             }
-        }
-        for (std::size_t j = 0; j < members.ours.size(); ++j) {
             // One in an anonymous union or struct is not missing: that union is the difference.
-            if (members.ourGap[j] == gap &&
-                std::ranges::find(members.inAnonymous, members.ourNames[j]) == members.inAnonymous.end()) {
-                removed.push_back(j);
+            if (row.kind == Row::Kind::oursOnly && row.gap == gap &&
+                std::ranges::find(alignment.inAnonymous, alignment.ours[row.our].name) ==
+                    alignment.inAnonymous.end()) {
+                removed.push_back(row.our);
             }
         }
-        const auto next = static_cast<std::size_t>(gap);  // the lined-up member after the gap
+        const Row* next = alignment.linedUpAfter(gap);
         for (std::size_t k = 0; k < added.size(); ++k) {
-            const std::size_t i = added[k];
-            std::string says = std::string(declared.name) + " declares " + members.theirNames[i] + " (" +
-                               declaredWidth(members.theirs[i]) + ") " + position(members.theirNames, i) +
-                               "; ";
-            if (k < removed.size()) {
-                says += cited(declarations_.placeOf(members.ours[removed[k]])) + " declares " +
-                        std::string(members.ourNames[removed[k]]) + " there";
-            } else if (next < members.ourLinedUp.size()) {
-                const tv::Field& there = members.ours[members.ourLinedUp[next]];
-                says += cited(declarations_.placeOf(there)) + " declares " + there.name + " there";
-            } else if (!members.ours.empty()) {
-                says += cited(declarations_.placeOf(members.ours.back())) + " declares nothing after " +
-                        members.ours.back().name;
-            } else {
-                says += cited(declarations_.placeOf(declared)) + " declares no members";
-            }
-            say(members.theirs[i].place, says);
+            const Member& member = alignment.theirs[added[k]];
+            say(member.place, "%0 declares %1 (%2) %3; %4",
+                {declared.name, member.name, declaredWidth(member), position(alignment.theirs, added[k]),
+                 k < removed.size() ? declaredThere(alignment.ours[removed[k]])
+                 : next != nullptr  ? declaredThere(alignment.ours[next->our])
+                                    : declaredAtTheEnd(declared, alignment.ours)});
         }
         for (std::size_t k = added.size(); k < removed.size(); ++k) {
-            const std::size_t j = removed[k];
-            const Place& place = next < members.theirLinedUp.size()
-                                     ? members.theirs[members.theirLinedUp[next]].place
-                                     : members.header.place;
-            say(place, std::string(declared.name) + " declares no " + std::string(members.ourNames[j]) +
-                           "; " + cited(declarations_.placeOf(members.ours[j])) + " declares it " +
-                           position(members.ourNames, j));
+            const tv::Field& field = alignment.ours[removed[k]];
+            say(next != nullptr ? alignment.theirs[next->their].place : header.place,
+                "%0 declares no %1; %2 declares it %3",
+                {declared.name, field.name, cited(declarations_.placeOf(field)),
+                 position(alignment.ours, removed[k])});
         }
+    }
+    [[nodiscard]] std::string declaredThere(const tv::Field& field) const {
+        return words("%0 declares %1 there", {cited(declarations_.placeOf(field)), field.name});
+    }
+    [[nodiscard]] std::string declaredAtTheEnd(const DeclaredRecord& declared,
+                                               std::span<const tv::Field> fields) const {
+        if (fields.empty()) {
+            return words("%0 declares no members", {cited(declarations_.placeOf(declared))});
+        }
+        return words("%0 declares nothing after %1",
+                     {cited(declarations_.placeOf(fields.back())), fields.back().name});
     }
 
     const Declarations& declarations_;

@@ -1,0 +1,75 @@
+// The tables of the scalar types' widths, from the layout rules of layouts/, and of their names.
+#include "checker/scalars.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "layouts/layout.h"
+
+namespace checker {
+namespace {
+
+struct ScalarWidth {
+    CXTypeKind kind;
+    std::uint32_t width;
+};
+constexpr ScalarWidth scalarWidths[] = {
+    {CXType_Char_S, tv::Width<char>::value},
+    {CXType_Char_U, tv::Width<char>::value},
+    {CXType_SChar, tv::Width<signed char>::value},
+    {CXType_UChar, tv::Width<unsigned char>::value},
+    {CXType_Short, tv::Width<short>::value},
+    {CXType_UShort, tv::Width<unsigned short>::value},
+    {CXType_Int, tv::Width<int>::value},
+    {CXType_UInt, tv::Width<unsigned>::value},
+    {CXType_Long, tv::Width<long>::value},
+    {CXType_ULong, tv::Width<unsigned long>::value},
+    {CXType_Float, tv::Width<float>::value},
+    {CXType_Double, tv::Width<double>::value},
+    {CXType_LongDouble, tv::Width<long double>::value},
+    {CXType_Pointer, tv::Width<const void*>::value},
+};
+
+struct ScalarName {
+    CXTypeKind kind;
+    const char* name;
+};
+constexpr ScalarName scalarNames[] = {
+    {CXType_Char_S, "char"},
+    {CXType_Char_U, "char"},
+    {CXType_SChar, "signed char"},
+    {CXType_UChar, "uchar"},
+    {CXType_Short, "short"},
+    {CXType_UShort, "ushort"},
+    {CXType_Int, "int"},
+    {CXType_UInt, "unsigned"},
+    {CXType_Long, "long"},
+    {CXType_ULong, "unsigned long"},
+    {CXType_Float, "float"},
+    {CXType_Double, "double"},
+    {CXType_LongDouble, "long double"},
+    {CXType_Void, "void"},
+};
+
+enum AnyEnumeration {};
+
+}  // namespace
+
+std::optional<std::uint32_t> scalarWidth(CXTypeKind kind) {
+    const ScalarWidth* scalar = std::ranges::find(scalarWidths, kind, &ScalarWidth::kind);
+    if (scalar == std::end(scalarWidths)) {
+        return std::nullopt;
+    }
+    return scalar->width;
+}
+
+const char* scalarName(CXTypeKind kind) {
+    const ScalarName* scalar = std::ranges::find(scalarNames, kind, &ScalarName::kind);
+    return scalar != std::end(scalarNames) ? scalar->name : nullptr;
+}
+
+std::uint32_t enumerationWidth() {
+    return tv::Width<AnyEnumeration>::value;
+}
+
+}  // namespace checker

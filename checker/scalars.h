@@ -1,0 +1,21 @@
+// The target's scalar types as the front end names them: the width the layout rules give each,
+// and the name records.h gives it.
+#pragma once
+
+#include <clang-c/Index.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace checker {
+
+// The width of a canonical type of that kind, where a layout rule gives it one of its own.
+std::optional<std::uint32_t> scalarWidth(CXTypeKind kind);
+
+// The name records.h gives a type of that kind, or none.
+const char* scalarName(CXTypeKind kind);
+
+// The rule's width of every enumeration of records.h, whatever the header fixes as its type.
+std::uint32_t enumerationWidth();
+
+}  // namespace checker

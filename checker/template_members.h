@@ -1,0 +1,29 @@
+// The members of a record that a template defines: libclang visits those of its template, not of
+// an instantiation, whose member types only clang_Type_visitFields gives.
+#pragma once
+
+#include <clang-c/Index.h>
+
+#include <map>
+#include <string>
+
+namespace checker {
+
+// The declaration whose children are a record's members: its own, or, for an instantiation of a
+// template, the template's.
+CXCursor membersOf(CXCursor record);
+
+// The definition of the record that a type names, through typedefs and template arguments.
+CXCursor definitionOfType(CXType type);
+
+// Whether the record, or a base of it, declares a virtual member function.
+bool declaresVirtualFunctions(CXCursor definition);
+
+// A specialization of a template that nothing has instantiated, so that it has no members yet.
+bool isUninstantiated(CXCursor record);
+
+// The types of an instantiation's fields, by name, as its template arguments make them; empty for
+// a record that is its own template's members.
+std::map<std::string, CXType> instantiatedFieldTypes(CXCursor record);
+
+}  // namespace checker
