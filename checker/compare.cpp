@@ -80,7 +80,7 @@ struct Alignment {
     };
 
     std::vector<Member> theirs;
-    std::span<const tv::Field> ours;
+    std::span<const layouts::Field> ours;
     std::vector<std::string> inAnonymous;  // the members of the header's anonymous unions and structs
     std::vector<Row> rows;                 // in the order of both lists
     std::size_t linedUp = 0;               // how many of the rows are lined up
@@ -234,8 +234,9 @@ private:
         std::ranges::transform(header.bases, std::back_inserter(theirs),
                                [](const Base& base) { return base.name; });
         std::vector<std::string> ours;
-        std::ranges::transform(declared.bases, std::back_inserter(ours),
-                               [&](const tv::BasePart& base) { return declarations_.nameOf(base.record); });
+        std::ranges::transform(declared.bases, std::back_inserter(ours), [&](const layouts::BasePart& base) {
+            return declarations_.nameOf(base.record);
+        });
         if (theirs != ours) {
             say(header.bases.empty() ? header.place : header.bases[0].place, "%0 %1; %2 %3",
                 {declared.name, theirs.empty() ? "has no bases" : words("derives from %0", {joined(theirs)}),
@@ -290,7 +291,7 @@ private:
     }
 
     // A member both declare: static or not, and its width.
-    void compareMember(const DeclaredRecord& declared, const Member& member, const tv::Field& field) {
+    void compareMember(const DeclaredRecord& declared, const Member& member, const layouts::Field& field) {
         const std::string there = cited(declarations_.placeOf(field));
         if (member.isStatic != field.isStatic) {
             say(member.place, "%0 declares %1 %2; %3 declares it %4",
@@ -323,7 +324,7 @@ private:
         for (std::size_t i = 0; i < header.members.size(); ++i) {
             const Member& member = header.members[i];
             const bool listed = std::ranges::any_of(
-                declared.fields, [&](const tv::Field& field) { return member.name == field.name; });
+                declared.fields, [&](const layouts::Field& field) { return member.name == field.name; });
             if (member.name.empty() &&
                 !(declared.firstMembersOnly && alignment.theirs.size() >= declared.fields.size())) {
                 say(member.place, "%0 declares %1 %2, which no layout rule covers",
@@ -353,7 +354,7 @@ private:
                     continue;
                 }
                 const Member& member = alignment.theirs[their.their];
-                const tv::Field& field = alignment.ours[our.our];
+                const layouts::Field& field = alignment.ours[our.our];
                 say(member.place, "%0 declares %1 %2; %3 declares it %4",
                     {declared.name, member.name, position(alignment.theirs, their.their),
                      cited(declarations_.placeOf(field)), position(alignment.ours, our.our)});
@@ -391,18 +392,18 @@ private:
                                     : declaredAtTheEnd(declared, alignment.ours)});
         }
         for (std::size_t k = added.size(); k < removed.size(); ++k) {
-            const tv::Field& field = alignment.ours[removed[k]];
+            const layouts::Field& field = alignment.ours[removed[k]];
             say(next != nullptr ? alignment.theirs[next->their].place : header.place,
                 "%0 declares no %1; %2 declares it %3",
                 {declared.name, field.name, cited(declarations_.placeOf(field)),
                  position(alignment.ours, removed[k])});
         }
     }
-    [[nodiscard]] std::string declaredThere(const tv::Field& field) const {
+    [[nodiscard]] std::string declaredThere(const layouts::Field& field) const {
         return words("%0 declares %1 there", {cited(declarations_.placeOf(field)), field.name});
     }
     [[nodiscard]] std::string declaredAtTheEnd(const DeclaredRecord& declared,
-                                               std::span<const tv::Field> fields) const {
+                                               std::span<const layouts::Field> fields) const {
         if (fields.empty()) {
             return words("%0 declares no members", {cited(declarations_.placeOf(declared))});
         }

@@ -16,7 +16,7 @@ const DeclaredRecord records[] = {
 };
 
 // Every flag of layouts/flag_list.h.
-const std::span<const tv::Flag> flags = tv::allFlags;
+const std::span<const layouts::Flag> flags = layouts::allFlags;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ const DeclaredRecord* Declarations::named(std::string_view name) const {
     return found != records.end() ? &*found : nullptr;
 }
 
-std::string Declarations::nameOf(const tv::RecordView* view) const {
+std::string Declarations::nameOf(const layouts::RecordView* view) const {
     const auto found =
         std::ranges::find_if(records, [&](const DeclaredRecord& record) { return record.view == view; });
     return found != records.end() ? found->name : "a record the check does not list";
@@ -36,7 +36,7 @@ Place Declarations::placeOf(const DeclaredRecord& record) const {
     return {recordsFile, record.line, 1};
 }
 
-Place Declarations::placeOf(const tv::Field& field) const {
+Place Declarations::placeOf(const layouts::Field& field) const {
     return {recordsFile, field.line, 1};
 }
 

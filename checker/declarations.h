@@ -20,9 +20,9 @@ struct Place {
 
 struct DeclaredRecord {
     const char* name;
-    const tv::RecordView* view;
-    std::span<const tv::Field> fields;
-    std::span<const tv::BasePart> bases;
+    const layouts::RecordView* view;
+    std::span<const layouts::Field> fields;
+    std::span<const layouts::BasePart> bases;
     std::uint32_t size;
     bool hasVirtualFunctions;
     bool firstMembersOnly;  // the rest of the record is not declared, so not compared
@@ -41,16 +41,16 @@ template <typename R>
 constexpr DeclaredRecord declarationOf() {
     constexpr auto& layout = R::layout;
     return {layout.name,
-            &tv::viewOf<R>,
+            &layouts::viewOf<R>,
             {layout.fields, layout.count},
             {layout.bases, layout.baseCount},
-            tv::sizeOf<R>,
+            layouts::sizeOf<R>,
             layout.hasVirtualFunctions,
             firstMembersOnly<R>(),
             layout.line};
 }
 
-using DeclaredFlag = tv::Flag;
+using DeclaredFlag = layouts::Flag;
 
 struct Declarations {
     std::span<const DeclaredRecord> records;
@@ -59,10 +59,10 @@ struct Declarations {
     std::string flagsFile;    // of layouts/flag_list.h
 
     [[nodiscard]] const DeclaredRecord* named(std::string_view name) const;
-    [[nodiscard]] std::string nameOf(const tv::RecordView* view) const;
+    [[nodiscard]] std::string nameOf(const layouts::RecordView* view) const;
     // Where layouts/records.h declares a record or a member, and flag_list.h a flag.
     [[nodiscard]] Place placeOf(const DeclaredRecord& record) const;
-    [[nodiscard]] Place placeOf(const tv::Field& field) const;
+    [[nodiscard]] Place placeOf(const layouts::Field& field) const;
     [[nodiscard]] Place placeOf(const DeclaredFlag& flag) const;
 };
 

@@ -62,7 +62,7 @@ struct HeaderFlag {
 // namespace, or in a class or a scoped enumeration.
 struct Elsewhere {
     std::string name;
-    std::string scope;  // "tvc", "fw::tvc", "TViewModes"
+    std::string scope;  // "uic", "fw::uic", "TViewModes"
     bool isNamespace = false;
     Place place;
 };

@@ -1,5 +1,5 @@
 # Writes OUTPUT, the list of the records of layouts/records.h that the checker compares, one
-# declarationOf<tv::Name>() a line, from each "static constexpr auto layout = record("Name"" there,
+# declarationOf<layouts::Name>() a line, from each "static constexpr auto layout = record("Name"" there,
 # with any white space or line comment that C++ allows between the words. A layout declared in any
 # other form stops the build at its line, so that no record is left out of the check unseen.
 # cmake -DRECORDS=<records.h> -DOUTPUT=<records.inc> -P list_records.cmake
@@ -30,7 +30,7 @@ while(text MATCHES "${record}|${any_layout}")
             "cannot list, so the header check would leave its record out: declare it as "
             "static constexpr auto layout = record(\"Name\", ...)")
     endif()
-    string(APPEND list "declarationOf<tv::${name}>(),\n")
+    string(APPEND list "declarationOf<layouts::${name}>(),\n")
 endwhile()
 # Written whenever this runs, so that it is newer than records.h: one that kept an older time would
 # have Makefiles run this again at every build (the checker is compiled again all the same).

@@ -275,8 +275,8 @@ private:
                 Member element;
                 setWidth(element, clang_getArrayElementType(type));
                 if (element.width) {
-                    const auto count = static_cast<tv::Size>(clang_getArraySize(type));
-                    member.width = tv::arrayWidth(count, *element.width);
+                    const auto count = static_cast<layouts::Size>(clang_getArraySize(type));
+                    member.width = layouts::arrayWidth(count, *element.width);
                 }
                 break;
             }

@@ -17,7 +17,7 @@ struct Reading {
 };
 
 // The headers as given (relative to the directory the check runs in, or absolute), the front
-// end's -I and -D, and the framework's namespace ("tv", "a::b", or "" for the global one).
+// end's -I and -D, and the framework's namespace ("ui", "a::b", or "" for the global one).
 Reading readHeaders(const std::vector<std::string>& headers, const std::vector<std::string>& options,
                     const std::string& scope, const Declarations& declarations);
 

@@ -14,20 +14,20 @@ struct ScalarWidth {
     std::uint32_t width;
 };
 constexpr ScalarWidth scalarWidths[] = {
-    {CXType_Char_S, tv::Width<char>::value},
-    {CXType_Char_U, tv::Width<char>::value},
-    {CXType_SChar, tv::Width<signed char>::value},
-    {CXType_UChar, tv::Width<unsigned char>::value},
-    {CXType_Short, tv::Width<short>::value},
-    {CXType_UShort, tv::Width<unsigned short>::value},
-    {CXType_Int, tv::Width<int>::value},
-    {CXType_UInt, tv::Width<unsigned>::value},
-    {CXType_Long, tv::Width<long>::value},
-    {CXType_ULong, tv::Width<unsigned long>::value},
-    {CXType_Float, tv::Width<float>::value},
-    {CXType_Double, tv::Width<double>::value},
-    {CXType_LongDouble, tv::Width<long double>::value},
-    {CXType_Pointer, tv::Width<const void*>::value},
+    {CXType_Char_S, layouts::Width<char>::value},
+    {CXType_Char_U, layouts::Width<char>::value},
+    {CXType_SChar, layouts::Width<signed char>::value},
+    {CXType_UChar, layouts::Width<unsigned char>::value},
+    {CXType_Short, layouts::Width<short>::value},
+    {CXType_UShort, layouts::Width<unsigned short>::value},
+    {CXType_Int, layouts::Width<int>::value},
+    {CXType_UInt, layouts::Width<unsigned>::value},
+    {CXType_Long, layouts::Width<long>::value},
+    {CXType_ULong, layouts::Width<unsigned long>::value},
+    {CXType_Float, layouts::Width<float>::value},
+    {CXType_Double, layouts::Width<double>::value},
+    {CXType_LongDouble, layouts::Width<long double>::value},
+    {CXType_Pointer, layouts::Width<const void*>::value},
 };
 
 struct ScalarName {
@@ -69,7 +69,7 @@ const char* scalarName(CXTypeKind kind) {
 }
 
 std::uint32_t enumerationWidth() {
-    return tv::Width<AnyEnumeration>::value;
+    return layouts::Width<AnyEnumeration>::value;
 }
 
 }  // namespace checker

@@ -244,7 +244,8 @@ private:
             if (member.name.empty()) {
                 cannotWrite_.push_back(member.place);
             } else if (const bool listed = std::ranges::any_of(
-                           record.fields, [&](const tv::Field& field) { return member.name == field.name; });
+                           record.fields,
+                           [&](const layouts::Field& field) { return member.name == field.name; });
                        !member.isStatic || listed || isNew(record)) {
                 model.members.push_back(writtenOf(record, member));
             }
@@ -268,7 +269,7 @@ private:
             out.names = type.record;
         }
         const auto field = std::ranges::find_if(
-            record.fields, [&](const tv::Field& candidate) { return member.name == candidate.name; });
+            record.fields, [&](const layouts::Field& candidate) { return member.name == candidate.name; });
         if (field == record.fields.end() || field->isStatic != member.isStatic) {
             return out;
         }
@@ -354,7 +355,7 @@ private:
     // Loops rather than std::accumulate, whose lambdas would each be one more step of the recursion.
     // NOLINTNEXTLINE(misc-no-recursion): one level per base and held record
     std::uint32_t sizeOfWritten(const Model& model) {
-        std::uint32_t size = model.virtualFunctions ? tv::vtablePointerWidth : 0;
+        std::uint32_t size = model.virtualFunctions ? layouts::vtablePointerWidth : 0;
         for (const std::string& base : model.bases) {
             size += sizeOf(base);  // cppcheck-suppress useStlAlgorithm
         }
@@ -368,12 +369,13 @@ private:
     }
     // NOLINTNEXTLINE(misc-no-recursion): one level per base and held record
     std::uint32_t sizeOfDeclared(const DeclaredRecord& record) {
-        std::uint32_t size = record.bases.empty() && record.hasVirtualFunctions ? tv::vtablePointerWidth : 0;
-        for (const tv::BasePart& base : record.bases) {
+        std::uint32_t size =
+            record.bases.empty() && record.hasVirtualFunctions ? layouts::vtablePointerWidth : 0;
+        for (const layouts::BasePart& base : record.bases) {
             size += sizeOf(compared_.nameOf(base.record));  // cppcheck-suppress useStlAlgorithm
         }
         // A held record's count is its member's width over the record's old size.
-        for (const tv::Field& field : record.fields) {
+        for (const layouts::Field& field : record.fields) {
             const DeclaredRecord* held =
                 field.isRecord ? compared_.named(compared_.nameOf(field.record)) : nullptr;
             if (!field.isStatic) {
@@ -441,7 +443,7 @@ private:
         std::vector<std::string> words;
         std::vector<std::string> oldBases;
         std::ranges::transform(record.bases, std::back_inserter(oldBases),
-                               [&](const tv::BasePart& base) { return compared_.nameOf(base.record); });
+                               [&](const layouts::BasePart& base) { return compared_.nameOf(base.record); });
         if (oldBases != model.bases) {
             std::string said = "bases ";
             said += oldBases.empty() ? std::string("none") : joined(oldBases);
@@ -457,7 +459,7 @@ private:
         return words;
     }
     // What changed in one member that both declare, or "".
-    [[nodiscard]] std::string memberChange(const Written& member, const tv::Field& field,
+    [[nodiscard]] std::string memberChange(const Written& member, const layouts::Field& field,
                                            bool linedUp) const {
         if (field.isStatic != member.isStatic) {
             return member.name + (member.isStatic ? " made static" : " made a data member");
@@ -478,8 +480,9 @@ private:
         const std::vector<bool> linedUp = inOrder(record, model);
         for (std::size_t i = 0; i < model.members.size(); ++i) {
             const Written& member = model.members[i];
-            const auto field = std::ranges::find_if(
-                record.fields, [&](const tv::Field& candidate) { return member.name == candidate.name; });
+            const auto field = std::ranges::find_if(record.fields, [&](const layouts::Field& candidate) {
+                return member.name == candidate.name;
+            });
             const std::string said = field == record.fields.end() ? member.name + " added"
                                                                   : memberChange(member, *field, linedUp[i]);
             if (!said.empty()) {
@@ -490,7 +493,7 @@ private:
                 first = i + 1;
             }
         }
-        for (const tv::Field& field : record.fields) {
+        for (const layouts::Field& field : record.fields) {
             if (std::ranges::none_of(model.members,
                                      [&](const Written& member) { return member.name == field.name; })) {
                 words.push_back(std::string(field.name) + " removed");
@@ -551,7 +554,7 @@ private:
         if (at != std::string::npos) {
             return at;
         }
-        for (const char* end : {"// clang-format on", "}  // namespace tv"}) {
+        for (const char* end : {"// clang-format on", "}  // namespace layouts"}) {
             if (const std::size_t found = text.rfind(end); found != std::string::npos) {
                 return lineStart(text, found);
             }

@@ -4,7 +4,7 @@
 #include "layouts/records.h"
 
 void genRefs() {
-    using namespace tv;
+    using namespace layouts;
 
     generate("TPointX", offsetOf<TPoint>("x"));
     generate("TPointY", offsetOf<TPoint>("y"));

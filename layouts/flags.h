@@ -1,10 +1,10 @@
-// The view state and option flags of layouts/flag_list.h, as constants (tv::sfVisible) and as one
-// list (tv::allFlags), and the check that each flag is a bit of its own in its word.
+// The view state and option flags of layouts/flag_list.h, as constants (layouts::sfVisible) and as one
+// list (layouts::allFlags), and the check that each flag is a bit of its own in its word.
 #pragma once
 
 #include "layouts/layout.h"
 
-namespace tv {
+namespace layouts {
 
 #define GEN_EQUATES_FLAG(flag, bits) inline constexpr ushort flag = bits;
 #include "layouts/flag_list.h"
@@ -76,4 +76,4 @@ consteval bool bitsOfTheirOwn(const Flag (&flags)[count]) {
 }
 static_assert(bitsOfTheirOwn(allFlags));
 
-}  // namespace tv
+}  // namespace layouts

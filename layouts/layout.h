@@ -8,7 +8,7 @@
 
 #include "layouts/mistakes.h"
 
-namespace tv {
+namespace layouts {
 
 using uchar = unsigned char;
 using ushort = unsigned short;
@@ -414,4 +414,4 @@ struct PathsIn {
 template <IsRecord R>
 inline constexpr PathsIn offsetOf{&viewOf<R>};
 
-}  // namespace tv
+}  // namespace layouts

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace tv {
+namespace layouts {
 
 // A mistake stops the build with one error that says what is wrong and names it. Each is reported
 // by reaching printf, which no constant evaluation may call: g++ shows the call with its arguments
@@ -101,4 +101,4 @@ consteval const char* nearestName(const Record& record, const char* name) {
     return nearest;
 }
 
-}  // namespace tv
+}  // namespace layouts

@@ -5,7 +5,7 @@
 
 #include "layouts/layout.h"
 
-namespace tv {
+namespace layouts {
 
 // One member a line, as in the framework's headers.
 // clang-format off
@@ -174,4 +174,4 @@ struct TDrawBuffer {
 
 // clang-format on
 
-}  // namespace tv
+}  // namespace layouts

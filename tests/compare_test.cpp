@@ -24,22 +24,23 @@ using checker::Place;
 // as if records.h declared it at the lines given.
 struct Root {
     static constexpr auto layout =
-        tv::record("Root", tv::virtualFunctions, {tv::member<int>("count", 21)}, 20);
+        layouts::record("Root", layouts::virtualFunctions, {layouts::member<int>("count", 21)}, 20);
 };
 struct Leaf {
-    static constexpr auto layout = tv::record(
-        "Leaf", tv::bases<Root>,
-        {tv::member<tv::uchar>("tag", 31), tv::staticMember<int>("shared", 32), tv::member<int>("last", 33)},
-        30);
+    static constexpr auto layout =
+        layouts::record("Leaf", layouts::bases<Root>,
+                        {layouts::member<layouts::uchar>("tag", 31), layouts::staticMember<int>("shared", 32),
+                         layouts::member<int>("last", 33)},
+                        30);
 };
 struct Part {
     // cppcheck-suppress unusedStructMember ; read by checker::declarationOf
     static constexpr bool firstMembersOnly = true;
-    static constexpr auto layout = tv::record("Part", {tv::member<int>("first", 41)}, 40);
+    static constexpr auto layout = layouts::record("Part", {layouts::member<int>("first", 41)}, 40);
 };
 const DeclaredRecord records[] = {checker::declarationOf<Root>(), checker::declarationOf<Leaf>(),
                                   checker::declarationOf<Part>()};
-const tv::Flag flags[] = {{"sfOne", 0x0001, 7}};
+const layouts::Flag flags[] = {{"sfOne", 0x0001, 7}};
 const checker::Declarations declarations{records, flags, "records.h", "flag_list.h"};
 
 Place at(unsigned line) {
@@ -157,9 +158,9 @@ TEST(Comparison, WhatTheLayoutRulesCannotExpressIsADifference) {
         {"a flag not defined in the framework's namespace",
          [](Headers& h) {
              h.flags[0].defined = false;
-             h.scope = "tv";
+             h.scope = "ui";
          },
-         {"flag_list.h:7: the headers define no constant sfOne in namespace tv or one that encloses it"}},
+         {"flag_list.h:7: the headers define no constant sfOne in namespace ui or one that encloses it"}},
     };
     for (const Case& c : cases) {
         Headers headers = agreeing();
@@ -194,12 +195,12 @@ TEST(Declarations, EveryRecordOfRecordsHAtItsLines) {
     for (const DeclaredRecord& record : ours.records) {
         EXPECT_TRUE(says(text, ours.placeOf(record).line, "record(\"" + std::string(record.name) + "\""))
             << record.name << " at line " << record.line;
-        for (const tv::Field& field : record.fields) {
+        for (const layouts::Field& field : record.fields) {
             EXPECT_TRUE(says(text, ours.placeOf(field).line, "(\"" + std::string(field.name) + "\")"))
                 << record.name << "::" << field.name << " at line " << field.line;
         }
     }
-    EXPECT_EQ(ours.flags.size(), std::size(tv::allFlags));
+    EXPECT_EQ(ours.flags.size(), std::size(layouts::allFlags));
 }
 
 }  // namespace

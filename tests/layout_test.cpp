@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace tv;
+using namespace layouts;
 
 enum Colour { red, green };
 

@@ -3,7 +3,7 @@
 #include "generator/equates.h"
 #include "layouts/records.h"
 
-namespace tv {
+namespace layouts {
 
 #if MISTAKE == 2
 struct Again {
@@ -76,10 +76,10 @@ struct Huge {
 };
 #endif
 
-}  // namespace tv
+}  // namespace layouts
 
 void genRefs() {
-    using namespace tv;
+    using namespace layouts;
 #if MISTAKE == 1
     generate("TGroupEndstate", offsetOf<TGroup>("endstate"));
 #elif MISTAKE == 2

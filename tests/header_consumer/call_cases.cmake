@@ -57,11 +57,11 @@ stops_with_one_error(no_target_name "gen_equates_check_headers: the first argume
 
 # A framework whose records and flags are declared in a namespace of its own, which the call names.
 call_case(namespaced "HEADERS namespaced.h INCLUDE_DIRECTORIES ../include/streams DEFINITIONS far= huge=
-NAMESPACE fw::tv")
-file(WRITE "${case}/namespaced.h" "namespace fw {\nnamespace tv {\n#include \"../include/views.h\"
+NAMESPACE fw::ui")
+file(WRITE "${case}/namespaced.h" "namespace fw {\nnamespace ui {\n#include \"../include/views.h\"
 #include \"../include/editors.h\"\n#include \"../include/textview.h\"\n#include \"../include/drivers.h\"\n}\n}\n")
 run("${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
 run("${CMAKE_COMMAND}" --build "${case}/build")
 if(NOT EXISTS "${case}/build/framework_headers.checked")
-    message(FATAL_ERROR "the check in namespace fw::tv did not run:\n${output}")
+    message(FATAL_ERROR "the check in namespace fw::ui did not run:\n${output}")
 endif()

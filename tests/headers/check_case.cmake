@@ -7,7 +7,7 @@
 #       [-DARGS=<checker argument;...>] [-DWRAP=<namespace>] [-DRUN_IN=outside|symlink]
 #       [-DINSTALL=<build dir>] [-DDEPFILE=ON] [-DSAYS=<lines>] -P check_case.cmake
 # In SAYS, <work> stands for the directory of the copied headers and <layouts> for LAYOUTS.
-# WRAP includes the headers in that namespace (fw::tv), RUN_IN runs the checker in a directory
+# WRAP includes the headers in that namespace (fw::ui), RUN_IN runs the checker in a directory
 # beside the headers (naming them by absolute paths) or names them through a symlinked directory,
 # INSTALL runs the checker installed from that build (and so cites the installed declarations),
 # and DEPFILE checks that the depfile names each header, escaped as Make reads it. No check,

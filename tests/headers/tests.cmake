@@ -38,7 +38,7 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(c_style_unchanged SET c_style)
     header_check(c_style_flag_changed SET c_style IN include/fw/views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
         SAYS "<work>/include/fw/views.h:16:5: error: sfFocused is 0x0020; <layouts>/flag_list.h:9 declares it 0x0040")
-    header_check(namespaced WRAP fw::tv ARGS --namespace fw::tv)
+    header_check(namespaced WRAP fw::ui ARGS --namespace fw::ui)
 
     # Members added, removed, moved, renamed or retyped, each named with the line of records.h.
     header_check(member_added IN views.h FROM "ushort options;" TO "ushort options;\n    ushort helpCtx;"
@@ -205,39 +205,39 @@ if(GEN_EQUATES_HEADER_CHECK)
         TO "enum class OldState { sfFocused = 0x020 };\n\nclass TView : public TObject {")
     # With NAMESPACE, a name is looked up as C++ looks it up from inside that namespace: there, else
     # in the namespaces around it, through inline namespaces and using-declarations.
-    header_check(records_in_the_global_namespace_too WRAP tv ARGS --namespace tv IN textview.h
-        FROM "#include <streambuf.h>" TO "}  // namespace tv\n#include <streambuf.h>\nnamespace tv {")
-    header_check(typedef_of_a_template_around_the_framework_namespace WRAP tv ARGS --namespace tv IN drivers.h
-        FROM "class TDrawBuffer {" TO "}  // namespace tv\nusing tv::ushort;\ntemplate <int width>\nclass TDrawBufferOf {"
+    header_check(records_in_the_global_namespace_too WRAP ui ARGS --namespace ui IN textview.h
+        FROM "#include <streambuf.h>" TO "}  // namespace ui\n#include <streambuf.h>\nnamespace ui {")
+    header_check(typedef_of_a_template_around_the_framework_namespace WRAP ui ARGS --namespace ui IN drivers.h
+        FROM "class TDrawBuffer {" TO "}  // namespace ui\nusing ui::ushort;\ntemplate <int width>\nclass TDrawBufferOf {"
         ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};"
-        ALSO_TO "ushort data[width];\n};\ntypedef TDrawBufferOf<tv::maxViewWidth> TDrawBuffer;\nnamespace tv {")
-    header_check(framework_namespace_hides_the_one_around_it WRAP tv ARGS --namespace tv IN objects.h FROM "class TPoint {"
-        TO "}  // namespace tv\nstruct TPoint {\n    long z;\n};\nnamespace tv {\n\nclass TPoint {"
+        ALSO_TO "ushort data[width];\n};\ntypedef TDrawBufferOf<ui::maxViewWidth> TDrawBuffer;\nnamespace ui {")
+    header_check(framework_namespace_hides_the_one_around_it WRAP ui ARGS --namespace ui IN objects.h FROM "class TPoint {"
+        TO "}  // namespace ui\nstruct TPoint {\n    long z;\n};\nnamespace ui {\n\nclass TPoint {"
         ALSO_IN drivers.h ALSO_FROM "#endif  // DRIVERS_H"
-        ALSO_TO "}  // namespace tv\nconst unsigned short sfFocused = 0x020;\nnamespace tv {\n\n#endif  // DRIVERS_H")
-    header_check(same_named_record_in_a_sibling_namespace WRAP fw::tv ARGS --namespace fw::tv IN objects.h FROM "class TPoint {"
-        TO "}  // namespace tv\nnamespace old {\nstruct TPoint {\n    long z;\n};\n}  // namespace old\nnamespace tv {\n\nclass TPoint {")
+        ALSO_TO "}  // namespace ui\nconst unsigned short sfFocused = 0x020;\nnamespace ui {\n\n#endif  // DRIVERS_H")
+    header_check(same_named_record_in_a_sibling_namespace WRAP fw::ui ARGS --namespace fw::ui IN objects.h FROM "class TPoint {"
+        TO "}  // namespace ui\nnamespace old {\nstruct TPoint {\n    long z;\n};\n}  // namespace old\nnamespace ui {\n\nclass TPoint {")
     header_check(record_in_an_inline_namespace IN objects.h FROM "class TPoint {" TO "inline namespace v1 {\nclass TPoint {"
         ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace v1")
-    header_check(record_of_a_using_declaration IN objects.h FROM "class TPoint {" TO "namespace tvx {\nclass TPoint {"
-        ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace tvx\nusing tvx::TPoint;")
+    header_check(record_of_a_using_declaration IN objects.h FROM "class TPoint {" TO "namespace uix {\nclass TPoint {"
+        ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace uix\nusing uix::TPoint;")
     # A using-directive brings no record in; one not found is one difference, not one more per member of its type.
-    header_check(record_of_a_using_directive WRAP tv ARGS --namespace tv IN objects.h FROM "class TPoint {" TO "namespace geometry {\nclass TPoint {"
+    header_check(record_of_a_using_directive WRAP ui ARGS --namespace ui IN objects.h FROM "class TPoint {" TO "namespace geometry {\nclass TPoint {"
         ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace geometry\nusing namespace geometry;"
-        SAYS "<layouts>/records.h:23:1: error: the headers define no class or struct TPoint in namespace tv or one that encloses it; objects.h:8:7 defines tv::geometry::TPoint, which is not looked up")
+        SAYS "<layouts>/records.h:23:1: error: the headers define no class or struct TPoint in namespace ui or one that encloses it; objects.h:8:7 defines ui::geometry::TPoint, which is not looked up")
     # Records and flags found together in a namespace that the lookup does not reach are one line,
     # which names it; one found in a class is its own line, which says where.
-    header_check(namespace_misnamed WRAP tvc ARGS --namespace tv
-        SAYS "objects.h:7:7: error: the headers define 13 records and 24 flags in namespace tvc, not in namespace tv or one that encloses it: name it with NAMESPACE tvc")
-    header_check(namespace_not_named WRAP fw::tvc
-        SAYS "objects.h:7:7: error: the headers define 13 records and 24 flags in namespace fw::tvc, not in the global namespace: name it with NAMESPACE fw::tvc")
+    header_check(namespace_misnamed WRAP uic ARGS --namespace ui
+        SAYS "objects.h:7:7: error: the headers define 13 records and 24 flags in namespace uic, not in namespace ui or one that encloses it: name it with NAMESPACE uic")
+    header_check(namespace_not_named WRAP fw::uic
+        SAYS "objects.h:7:7: error: the headers define 13 records and 24 flags in namespace fw::uic, not in the global namespace: name it with NAMESPACE fw::uic")
     header_check(flag_in_a_class IN views.h FROM "ofFirstClick = 0x004, ofFramed = 0x008," TO "ofFirstClick = 0x004,"
         ALSO_IN views.h ALSO_FROM "class TView : public TObject {" ALSO_TO "struct TViewModes {\n    enum { ofFramed = 0x008 };\n};\n\nclass TView : public TObject {"
         SAYS "<layouts>/flag_list.h:19:1: error: the headers define no constant ofFramed; views.h:33:12 defines TViewModes::ofFramed, which is not looked up")
-    header_check(namespaced_flag_as_a_macro_of_constants WRAP fw::tv ARGS --namespace fw::tv IN views.h
+    header_check(namespaced_flag_as_a_macro_of_constants WRAP fw::ui ARGS --namespace fw::ui IN views.h
         FROM "ofCentered = ofCenterX | ofCenterY, " TO ""
         ALSO_IN views.h ALSO_FROM "class TView : public TObject {" ALSO_TO "#define ofCentered (ofCenterX | ofCenterY)\n\nclass TView : public TObject {")
-    header_check(namespaced_flag_changed WRAP fw::tv ARGS --namespace fw::tv IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
+    header_check(namespaced_flag_changed WRAP fw::ui ARGS --namespace fw::ui IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
         SAYS "views.h:19:14: error: sfFocused is 0x0020; <layouts>/flag_list.h:9 declares it 0x0040")
 
     # Records defined by typedefs, and flags by enumerators and macros.
@@ -308,7 +308,7 @@ if(GEN_EQUATES_HEADER_CHECK)
         SAYS "views.h:50:5: error: unknown type name 'TPiont'")
     # One the headers leave open shows only at the end of the check's own source, which includes
     # them: the error is named at the header's `{` that its note names.
-    header_check(namespace_left_open IN views.h FROM "class TView : public TObject {" TO "namespace tv {\nclass TView : public TObject {"
+    header_check(namespace_left_open IN views.h FROM "class TView : public TObject {" TO "namespace ui {\nclass TView : public TObject {"
         SAYS "views.h:32:14: error: expected '}' (to match this '{')")
     header_check(word_not_defined_away IN views.h FROM "ushort far *buffer;" TO "ushort near *buffer;"
         SAYS "views.h:86:16: error: expected ';' at end of declaration list")

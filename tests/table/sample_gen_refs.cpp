@@ -4,7 +4,7 @@ void genRefs();  // a declaration, not the table
 void generate(const char* name, unsigned offset);  // a call of the same name before genRefs is no row
 
 void genRefs() {
-    using namespace tv;
+    using namespace layouts;
 
     generate("TPointX", offsetOf<TPoint>("x"));
     generate("TGroupCurent", offsetOf<TGroup>("current"));  // error: TGroupCurent: its path spells TGroupCurrent
