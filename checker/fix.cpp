@@ -104,15 +104,6 @@ std::optional<Rewrite> rewriteFromHeaders(const FixRequest& request, const Decla
 }  // namespace
 
 int fixDeclarations(const FixRequest& request, const std::string& layouts) {
-    for (const std::string& header : request.headers) {
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(header, error);
-        if (!std::filesystem::is_regular_file(status)) {
-            std::fprintf(stderr, "%s: error: %s\n", header.c_str(),
-                         std::filesystem::exists(status) ? "not a file" : "no such file");
-            return 1;
-        }
-    }
     const Declarations compiled = frameworkDeclarations(layouts);
     const std::optional<std::string> records = contentsOf(compiled.recordsFile);
     const std::optional<std::string> flags = contentsOf(compiled.flagsFile);

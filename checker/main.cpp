@@ -108,15 +108,6 @@ std::string layoutsDirectory(const char* program) {
 
 // 0 when the headers agree with the declarations; 1, with what differs on standard error, if not.
 int compareHeaders(const Arguments& arguments, const std::string& layouts) {
-    for (const std::string& header : arguments.headers) {
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(header, error);
-        if (!std::filesystem::is_regular_file(status)) {
-            std::fprintf(stderr, "%s: error: %s\n", header.c_str(),
-                         std::filesystem::exists(status) ? "not a file" : "no such file");
-            return 1;
-        }
-    }
     const checker::Declarations declarations = checker::frameworkDeclarations(layouts);
     const checker::Reading reading =
         checker::readHeaders(arguments.headers, arguments.options, arguments.scope, declarations);

@@ -5,6 +5,7 @@
 #include <clang-c/Index.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -302,6 +303,17 @@ private:
 
 Reading readHeaders(const std::vector<std::string>& headers, const std::vector<std::string>& options,
                     const std::string& scope, const Declarations& declarations) {
+    // One that is not a file would reach the front end as an include of the check's own source.
+    for (const std::string& header : headers) {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(header, error);
+        if (!std::filesystem::is_regular_file(status)) {
+            Reading reading;
+            reading.failure =
+                header + ": error: " + (std::filesystem::exists(status) ? "not a file" : "no such file");
+            return reading;
+        }
+    }
     const std::vector<std::string> names = namespacesOf(scope);
     CheckSource source(headers, options, names, declarations);
     Reading reading;
