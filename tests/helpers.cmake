@@ -177,6 +177,31 @@ function(cross_machine variable host_compiler)
     set(${variable} "${machine}" PARENT_SCOPE)
 endfunction()
 
+# machine_settings(<variable>): the arguments that configure a framework build for this machine with
+# CXX, or with TOOLCHAIN as cross_machine() gives them. A macro, so that a test skipped for want of
+# the target's compiler ends the script that calls it.
+macro(machine_settings variable)
+    set(${variable} "-DCMAKE_CXX_COMPILER=${CXX}")
+    if(TOOLCHAIN)
+        cross_machine(${variable} "${CXX}")
+        if(NOT ${variable})
+            return()
+        endif()
+    endif()
+endmacro()
+
+# file_states(<variable> <file>...): each file's path, bytes and time, so that a test sees a file
+# written again even with the same bytes.
+function(file_states variable)
+    set(states "")
+    foreach(file IN LISTS ARGN)
+        file(SHA256 "${file}" hash)
+        file(TIMESTAMP "${file}" time "%s%f")
+        list(APPEND states "${file} ${hash} ${time}")
+    endforeach()
+    set(${variable} "${states}" PARENT_SCOPE)
+endfunction()
+
 # cross_section(<variable>): the page that says how a framework build cross-compiles.
 function(cross_section variable)
     file(READ "${ROOT}/docs/cross-builds.md" page)

@@ -36,12 +36,7 @@ run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_
 # tree(<variable>): every file of the installed package, or of the fetched copy, with its bytes and time.
 function(tree variable)
     file(GLOB_RECURSE files "${kept}/*")
-    set(state "")
-    foreach(file IN LISTS files)
-        file(SHA256 "${file}" hash)
-        file(TIMESTAMP "${file}" time "%s%f")
-        list(APPEND state "${file} ${hash} ${time}")
-    endforeach()
+    file_states(state ${files})
     set(${variable} "${state}" PARENT_SCOPE)
 endfunction()
 
