@@ -28,9 +28,6 @@ std::string words(std::string_view pattern, std::initializer_list<std::string_vi
     return said;
 }
 
-std::string cited(const Place& place) {
-    return words("%0:%1", {place.file, std::to_string(place.line)});
-}
 std::string bytes(std::uint32_t width) {
     return words("%0 %1", {std::to_string(width), width == 1 ? "byte" : "bytes"});
 }

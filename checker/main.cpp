@@ -12,6 +12,7 @@
 #include "checker/compare.h"
 #include "checker/declarations.h"
 #include "checker/fix.h"
+#include "checker/place.h"
 #include "checker/read_headers.h"
 
 namespace {
@@ -71,7 +72,7 @@ bool writeDepfile(const std::string& depfile, const std::string& stamp,
                   const std::vector<std::string>& files) {
     auto escaped = [](const std::string& path) {
         std::string out;
-        for (const char c : std::filesystem::absolute(path).lexically_normal().generic_string()) {
+        for (const char c : checker::existingPath(std::filesystem::absolute(path).generic_string())) {
             out += c == ' ' || c == '#' ? std::string("\\") + c
                    : c == '$'           ? std::string("$$")
                                         : std::string(1, c);
@@ -117,8 +118,7 @@ int compareHeaders(const Arguments& arguments, const std::string& layouts) {
     }
     int status = 0;
     for (const checker::Difference& difference : checker::compare(reading.headers, declarations)) {
-        std::fprintf(stderr, "%s:%u:%u: error: %s\n", difference.place.file.c_str(), difference.place.line,
-                     difference.place.column, difference.says.c_str());
+        std::fprintf(stderr, "%s\n", checker::errorLine(difference.place, difference.says).c_str());
         status = 1;
     }
     if (status == 0 && !arguments.depfile.empty() &&

@@ -53,9 +53,6 @@ std::string hex(long long value) {
     std::snprintf(digits, sizeof digits, "0x%04llX", static_cast<unsigned long long>(value));
     return digits;
 }
-std::string cited(const Place& place) {
-    return place.file + ":" + std::to_string(place.line) + ":" + std::to_string(place.column);
-}
 bool samePlace(const Place& one, const Place& other) {
     return one.file == other.file && one.line == other.line && one.column == other.column;
 }
@@ -293,15 +290,14 @@ private:
         for (const Difference& difference : differences_) {
             if (std::ranges::any_of(cannotWrite_,
                                     [&](const Place& place) { return samePlace(place, difference.place); })) {
-                lines.push_back(cited(difference.place) + ": error: " + difference.says);
+                lines.push_back(errorLine(difference.place, difference.says));
             }
         }
         for (const Place& place : cannotWrite_) {
             if (std::ranges::none_of(differences_, [&](const Difference& difference) {
                     return samePlace(place, difference.place);
                 })) {
-                lines.push_back(cited(place) +
-                                ": error: no layout rule covers what the header declares here");
+                lines.push_back(errorLine(place, "no layout rule covers what the header declares here"));
             }
         }
         lines.insert(lines.end(), ownRefusals_.begin(), ownRefusals_.end());
@@ -781,7 +777,7 @@ private:
             const HeaderFlag& header = headers_.flags[mistake->first];
             const Place place =
                 header.defined ? header.place : compared_.placeOf(compared_.flags[mistake->first]);
-            ownRefusals_.push_back(cited(place) + ": error: " + mistake->second);
+            ownRefusals_.push_back(errorLine(place, mistake->second));
         }
         return changes;
     }

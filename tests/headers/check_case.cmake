@@ -96,6 +96,20 @@ if(DEPFILE)
             message(FATAL_ERROR "the depfile does not name ${WORK}/${file} as Make reads it:\n${depfile}")
         endif()
     endforeach()
+    # Every file it names is there: a `..` after a symbolic link to a directory (as libclang names
+    # the standard headers on Debian) is not taken out against the link's name.
+    string(REPLACE "\\\n" " " names "${depfile}")
+    string(REPLACE "\\ " "<space>" names "${names}")
+    string(REPLACE "\\#" "#" names "${names}")
+    string(REPLACE "$$" "$" names "${names}")
+    string(REGEX REPLACE "[ \n]+" ";" names "${names}")
+    list(POP_FRONT names)  # the stamp, which the depfile is for
+    foreach(name IN LISTS names)
+        string(REPLACE "<space>" " " name "${name}")
+        if(NOT EXISTS "${name}")
+            message(FATAL_ERROR "the depfile names ${name}, which does not exist:\n${depfile}")
+        endif()
+    endforeach()
     # The stamp has the time the check began, before it read the headers and wrote the depfile, so
     # that a header changed meanwhile is newer than it.
     file(TIMESTAMP "${WORK}/checked" stamp_time "%s%f")

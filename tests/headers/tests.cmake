@@ -46,6 +46,10 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(member_added_through_a_macro IN views.h FROM "ushort options;" TO "ushort options;\n    MEMBER(ushort, helpCtx)"
         ALSO_IN views.h ALSO_FROM "#define VIEWS_H" ALSO_TO "#define VIEWS_H\n#define MEMBER(type, name) type name;"
         SAYS "views.h:49:5: error: TView declares helpCtx (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
+    # One of an X-macro list is named where the list spells it, with a note where the list is expanded.
+    header_check(member_of_an_x_macro_list IN views.h FROM "    ushort options;\n    ushort eventMask;" TO "    VIEW_WORDS(MEMBER)"
+        ALSO_IN views.h ALSO_FROM "#define VIEWS_H" ALSO_TO "#define VIEWS_H\n#define MEMBER(type, name) type name;\n#define VIEW_WORDS(X) \\\n    X(ushort, options) \\\n    X(uchar, eventMask)"
+        SAYS "views.h:7:14: error: TView declares eventMask as uchar (1 byte); <layouts>/records.h:50 declares it 2 bytes\nviews.h:51:5: note: in expansion of macro 'VIEW_WORDS'")
     header_check(member_added_last IN views.h FROM "static uchar errorAttr;" TO "static uchar errorAttr;\n    ushort helpCtx;"
         SAYS "views.h:61:12: error: TView declares helpCtx (2 bytes) after errorAttr; <layouts>/records.h:60 declares nothing after errorAttr")
     header_check(member_removed IN views.h FROM "ushort eventMask;\n    " TO ""
@@ -111,6 +115,28 @@ if(GEN_EQUATES_HEADER_CHECK)
         SAYS "editors.h:31:15: error: TEditor declares drawLine as long long, which no layout rule covers")
     header_check(array_of_a_type_without_rule IN editors.h FROM "int drawLine;" TO "long long drawLine[2];"
         SAYS "editors.h:31:15: error: TEditor declares drawLine as long long[2], which no layout rule covers")
+
+    # A type of the host's library is as wide as the target's library makes the type of its name,
+    # through the framework's typedefs and a template's arguments too, never as wide as the host
+    # makes it; one that the target's library lacks has no rule.
+    header_check(library_types_of_the_target IN types.h FROM "typedef unsigned short ushort;"
+        TO "typedef unsigned short ushort;\n#include <cstdint>\n#include <stddef.h>"
+        ALSO_IN views.h ALSO_FROM "    uchar lockFlag;\n    ushort endState;" ALSO_TO "    std::uint8_t lockFlag;\n    size_t endState;")
+    header_check(library_type_through_a_using IN types.h FROM "typedef unsigned short ushort;"
+        TO "typedef unsigned short ushort;\n#include <cstdint>\nusing ulong = std::uint32_t;"
+        ALSO_IN textview.h ALSO_FROM "    ushort bufSize;" ALSO_TO "    ulong bufSize;"
+        SAYS "textview.h:23:11: error: TTerminal declares bufSize as ulong (4 bytes); <layouts>/records.h:151 declares it 2 bytes")
+    header_check(library_type_of_stdint_h IN views.h FROM "ushort endState;" TO "uint32_t endState;"
+        ALSO_IN views.h ALSO_FROM "#define VIEWS_H" ALSO_TO "#define VIEWS_H\n#include <stdint.h>"
+        SAYS "views.h:89:14: error: TGroup declares endState as uint32_t (4 bytes); <layouts>/records.h:78 declares it 2 bytes")
+    header_check(library_type_as_a_template_argument IN objects.h FROM "class TPoint {\npublic:" TO "#include <cstdint>\ntemplate <class T>\nclass TPointOf {\npublic:\n    T x, y;\n};\ntypedef TPointOf<std::int32_t> TPoint;\n\nclass TOldPoint {\npublic:"
+        SAYS "objects.h:11:7: error: TPoint declares x as std::int32_t (4 bytes); <layouts>/records.h:24 declares it 2 bytes\nobjects.h:11:10: error: TPoint declares y as std::int32_t (4 bytes); <layouts>/records.h:25 declares it 2 bytes")
+    header_check(library_type_without_rule IN editors.h FROM "int drawLine;" TO "std::intptr_t drawLine;"
+        ALSO_IN editors.h ALSO_FROM "#define EDITORS_H" ALSO_TO "#define EDITORS_H\n#include <cstdint>"
+        SAYS "editors.h:32:19: error: TEditor declares drawLine as std::intptr_t, which no layout rule covers")
+    header_check(library_type_without_rule_through_a_typedef IN editors.h FROM "int drawLine;" TO "Line drawLine;"
+        ALSO_IN editors.h ALSO_FROM "#define EDITORS_H" ALSO_TO "#define EDITORS_H\n#include <stdint.h>\ntypedef int64_t Line;"
+        SAYS "editors.h:33:10: error: TEditor declares drawLine as Line (the host's int64_t), which no layout rule covers")
 
     # What the layout rules cannot express is a difference, named at its line.
     header_check(anonymous_union IN views.h FROM "ushort endState;" TO "ushort endState;\n    union { char u1; long u2; };"
@@ -222,9 +248,16 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(record_of_a_using_declaration IN objects.h FROM "class TPoint {" TO "namespace uix {\nclass TPoint {"
         ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace uix\nusing uix::TPoint;")
     # A using-directive brings no record in; one not found is one difference, not one more per member of its type.
-    header_check(record_of_a_using_directive WRAP ui ARGS --namespace ui IN objects.h FROM "class TPoint {" TO "namespace geometry {\nclass TPoint {"
-        ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace geometry\nusing namespace geometry;"
-        SAYS "<layouts>/records.h:23:1: error: the headers define no class or struct TPoint in namespace ui or one that encloses it; objects.h:8:7 defines ui::geometry::TPoint, which is not looked up")
+    header_check(record_of_a_using_directive WRAP ui ARGS --namespace ui IN drivers.h FROM "struct MouseEventType {" TO "namespace geometry {\nstruct MouseEventType {"
+        ALSO_IN drivers.h ALSO_FROM "    Boolean doubleClick;\n};" ALSO_TO "    Boolean doubleClick;\n};\n}  // namespace geometry\nusing namespace geometry;"
+        SAYS "<layouts>/records.h:162:1: error: the headers define no class or struct MouseEventType in namespace ui or one that encloses it; drivers.h:8:8 defines ui::geometry::MouseEventType, which is not looked up")
+    # But a record that a record found derives from or holds is the one the front end resolved its
+    # name to, in whatever namespace: TPoint, which TRect holds, and streambuf, a base of TTextDevice.
+    header_check(held_record_of_a_using_directive WRAP ui ARGS --namespace ui IN objects.h FROM "class TPoint {" TO "namespace geometry {\nclass TPoint {"
+        ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace geometry\nusing namespace geometry;")
+    header_check(base_in_a_sibling_namespace WRAP fw::ui ARGS --namespace fw::ui IN streams/streambuf.h
+        FROM "class streambuf {" TO "}  // namespace ui\nnamespace io {\nclass streambuf {"
+        ALSO_IN streams/streambuf.h ALSO_FROM "};\n\n#endif" ALSO_TO "};\n}  // namespace io\nnamespace ui {\nusing namespace io;\n\n#endif")
     # Records and flags found together in a namespace that the lookup does not reach are one line,
     # which names it; one found in a class is its own line, which says where.
     header_check(namespace_misnamed WRAP uic ARGS --namespace ui
@@ -320,6 +353,8 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(headers_through_a_symlinked_directory RUN_IN symlink IN views.h FROM "ushort options;" TO "ushort options;\n    ushort helpCtx;"
         SAYS "link/views.h:48:12: error: TView declares helpCtx (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
     header_check(depfile DEPFILE)
+    header_check(depfile_of_a_standard_header DEPFILE IN types.h FROM "typedef unsigned short ushort;"
+        TO "typedef unsigned short ushort;\n#include <cstdint>")
     header_check(installed_declarations INSTALLED IN views.h FROM "ushort eventMask;" TO "ushort evMask;"
         SAYS "views.h:48:12: error: TView declares evMask (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
     # A record and a flag added to layouts/ alone, in a copy of the project whose checker is built.
