@@ -1,7 +1,7 @@
 # The step of <check>-fix: runs the header checker with the check's arguments and --fix, which
 # writes records.h and flag_list.h into INTO, each whole, or changes nothing and says why. TABLE,
-# the equate table preprocessed, names the records that its rows use, which the fix declares where
-# records.h lacks them.
+# the equate table preprocessed, names the records that its rows use, and the first member of each
+# path, which the fix declares where records.h lacks them.
 # In a cross build, HOST is the build for the build machine, whose checker and table the fix first
 # brings up to date there.
 # cmake -DCHECKER=<program> -DARGUMENTS=<file> -DINTO=<dir> -DKEPT=|installed|fetched -DROOT=<gen-equates>
@@ -34,7 +34,9 @@ if(TABLE)
     file(READ "${TABLE}" preprocessed)
     equate_table_rows("${preprocessed}" calls places)
     foreach(call IN LISTS calls)
-        if(call MATCHES "offsetOf<([A-Za-z_][A-Za-z_0-9]*)>")
+        if(call MATCHES "offsetOf<([A-Za-z_][A-Za-z_0-9]*)>[ \t\r\n]*\\([ \t\r\n]*\"([A-Za-z_][A-Za-z_0-9]*)\"")
+            list(APPEND arguments --record "${CMAKE_MATCH_1}::${CMAKE_MATCH_2}")
+        elseif(call MATCHES "offsetOf<([A-Za-z_][A-Za-z_0-9]*)>")
             list(APPEND arguments --record "${CMAKE_MATCH_1}")
         endif()
     endforeach()
