@@ -199,8 +199,30 @@ void run(const Case& c) {
     EXPECT_EQ(rewrite.files.flags, writes ? replaced(files.flags, c.flagWrites) : files.flags) << c.what;
 }
 
-const Replacements groupGrows = {{R"(sizeOf<TGroup>, 55>, "TGroup must be 55 bytes")",
-                                  R"(sizeOf<TGroup>, 56>, "TGroup must be 56 bytes")"}};
+// A size assertion of records.h, as it reads before the fix and after.
+std::pair<std::string, std::string> resized(const std::string& record, int from, int to) {
+    const auto assertion = [&](int size) {
+        return "sizeOf<" + record + ">, " + std::to_string(size) + ">, \"" + record + " must be " +
+               std::to_string(size) + " bytes\"";
+    };
+    return {assertion(from), assertion(to)};
+}
+template <typename List>
+List plus(List one, const List& other) {
+    one.insert(one.end(), other.begin(), other.end());
+    return one;
+}
+
+// What two more bytes of TPoint grow, and what the fix says of it but of TPoint.
+const Replacements pointGrows = {
+    resized("TPoint", 4, 6),      resized("TRect", 8, 12),        resized("TView", 30, 36),
+    resized("TFrame", 30, 36),    resized("TGroup", 55, 65),      resized("TEditor", 94, 106),
+    resized("TScroller", 49, 59), resized("TTextDevice", 87, 97), resized("TTerminal", 97, 107)};
+const std::vector<std::string> pointGrowsSaid = {
+    "records.h:36: TRect: size 8 -> 12",         "records.h:63: TView: size 30 -> 36",
+    "records.h:68: TFrame: size 30 -> 36",       "records.h:81: TGroup: size 55 -> 65",
+    "records.h:113: TEditor: size 94 -> 106",    "records.h:125: TScroller: size 49 -> 59",
+    "records.h:147: TTextDevice: size 87 -> 97", "records.h:157: TTerminal: size 97 -> 107"};
 
 TEST(Fix, AgreeingHeadersChangeNothing) {
     run({"the headers as records.h declares them", [](Fixture&) {}});
@@ -215,7 +237,7 @@ TEST(Fix, WritesEachKindOfChange) {
              f.member("TGroup", "endState").layoutType = {"uint", "unsigned"};
              f.member("TGroup", "phase").layoutType = {"phaseType", "int"};
          },
-         {{R"(member<uchar>("lockFlag"))", R"(member<ushort>("lockFlag"))"}, groupGrows[0]},
+         {{R"(member<uchar>("lockFlag"))", R"(member<ushort>("lockFlag"))"}, resized("TGroup", 55, 56)},
          {"records.h:77: TGroup: lockFlag uchar -> ushort; size 55 -> 56"}},
         {"a member added before the end grows the records derived from its record",
          [](Fixture& f) {
@@ -224,29 +246,20 @@ TEST(Fix, WritesEachKindOfChange) {
          },
          {{R"(member<ushort>("options"),)",
            "member<ushort>(\"options\"),\n        member<ushort>(\"helpCtx\"),"},
-          {R"(sizeOf<TView>, 30>, "TView must be 30 bytes")",
-           R"(sizeOf<TView>, 32>, "TView must be 32 bytes")"},
-          {R"(sizeOf<TFrame>, 30>, "TFrame must be 30 bytes")",
-           R"(sizeOf<TFrame>, 32>, "TFrame must be 32 bytes")"},
-          {R"(sizeOf<TGroup>, 55>, "TGroup must be 55 bytes")",
-           R"(sizeOf<TGroup>, 57>, "TGroup must be 57 bytes")"},
-          {R"(sizeOf<TEditor>, 94>, "TEditor must be 94 bytes")",
-           R"(sizeOf<TEditor>, 96>, "TEditor must be 96 bytes")"},
-          {R"(sizeOf<TScroller>, 49>, "TScroller must be 49 bytes")",
-           R"(sizeOf<TScroller>, 51>, "TScroller must be 51 bytes")"},
-          {R"(sizeOf<TTextDevice>, 87>, "TTextDevice must be 87 bytes")",
-           R"(sizeOf<TTextDevice>, 89>, "TTextDevice must be 89 bytes")"},
-          {R"(sizeOf<TTerminal>, 97>, "TTerminal must be 97 bytes")",
-           R"(sizeOf<TTerminal>, 99>, "TTerminal must be 99 bytes")"}},
+          resized("TView", 30, 32),
+          resized("TFrame", 30, 32),
+          resized("TGroup", 55, 57),
+          resized("TEditor", 94, 96),
+          resized("TScroller", 49, 51),
+          resized("TTextDevice", 87, 89),
+          resized("TTerminal", 97, 99)},
          {"records.h:50: TView: helpCtx added; size 30 -> 32", "records.h:69: TFrame: size 30 -> 32",
           "records.h:82: TGroup: size 55 -> 57", "records.h:114: TEditor: size 94 -> 96",
           "records.h:126: TScroller: size 49 -> 51", "records.h:148: TTextDevice: size 87 -> 89",
           "records.h:158: TTerminal: size 97 -> 99"}},
         {"a member removed",
          [](Fixture& f) { f.members("TEditor").pop_back(); },
-         {{"        member<int>(\"keyState\"),\n", ""},
-          {R"(sizeOf<TEditor>, 94>, "TEditor must be 94 bytes")",
-           R"(sizeOf<TEditor>, 92>, "TEditor must be 92 bytes")"}},
+         {{"        member<int>(\"keyState\"),\n", ""}, resized("TEditor", 94, 92)},
          {"records.h:110: TEditor: keyState removed; size 94 -> 92"}},
         {"a member moved",
          [](Fixture& f) { std::swap(f.members("TView")[0], f.members("TView")[1]); },
@@ -260,8 +273,7 @@ TEST(Fix, WritesEachKindOfChange) {
         {"a member made static",
          [](Fixture& f) { f.member("TGroup", "endState") = shared("endState", "ushort"); },
          {{R"(member<ushort>("endState"))", R"(staticMember<ushort>("endState"))"},
-          {R"(sizeOf<TGroup>, 55>, "TGroup must be 55 bytes")",
-           R"(sizeOf<TGroup>, 53>, "TGroup must be 53 bytes")"}},
+          resized("TGroup", 55, 53)},
          {"records.h:78: TGroup: endState made static; size 55 -> 53"}},
         {"bases reordered",
          [](Fixture& f) { std::swap(f.record("TTextDevice").bases[0], f.record("TTextDevice").bases[1]); },
@@ -270,12 +282,9 @@ TEST(Fix, WritesEachKindOfChange) {
         {"a base replaced, which grows the records derived from it",
          [](Fixture& f) { f.record("TScroller").bases[0].name = "TGroup"; },
          {{R"(record("TScroller", bases<TView>)", R"(record("TScroller", bases<TGroup>)"},
-          {R"(sizeOf<TScroller>, 49>, "TScroller must be 49 bytes")",
-           R"(sizeOf<TScroller>, 74>, "TScroller must be 74 bytes")"},
-          {R"(sizeOf<TTextDevice>, 87>, "TTextDevice must be 87 bytes")",
-           R"(sizeOf<TTextDevice>, 112>, "TTextDevice must be 112 bytes")"},
-          {R"(sizeOf<TTerminal>, 97>, "TTerminal must be 97 bytes")",
-           R"(sizeOf<TTerminal>, 122>, "TTerminal must be 122 bytes")"}},
+          resized("TScroller", 49, 74),
+          resized("TTextDevice", 87, 112),
+          resized("TTerminal", 97, 122)},
          {"records.h:116: TScroller: bases TView -> TGroup; size 49 -> 74",
           "records.h:147: TTextDevice: size 87 -> 112", "records.h:157: TTerminal: size 97 -> 122"}},
         {"a virtual function at the root of a chain grows every record that holds it or derives from one "
@@ -284,30 +293,10 @@ TEST(Fix, WritesEachKindOfChange) {
              f.record("TPoint").virtualFunction = "draw";
              f.record("TPoint").virtualPlace = at(2);
          },
-         {{R"(record("TPoint", {)", R"(record("TPoint", virtualFunctions, {)"},
-          {R"(sizeOf<TPoint>, 4>, "TPoint must be 4 bytes")",
-           R"(sizeOf<TPoint>, 6>, "TPoint must be 6 bytes")"},
-          {R"(sizeOf<TRect>, 8>, "TRect must be 8 bytes")",
-           R"(sizeOf<TRect>, 12>, "TRect must be 12 bytes")"},
-          {R"(sizeOf<TView>, 30>, "TView must be 30 bytes")",
-           R"(sizeOf<TView>, 36>, "TView must be 36 bytes")"},
-          {R"(sizeOf<TFrame>, 30>, "TFrame must be 30 bytes")",
-           R"(sizeOf<TFrame>, 36>, "TFrame must be 36 bytes")"},
-          {R"(sizeOf<TGroup>, 55>, "TGroup must be 55 bytes")",
-           R"(sizeOf<TGroup>, 65>, "TGroup must be 65 bytes")"},
-          {R"(sizeOf<TEditor>, 94>, "TEditor must be 94 bytes")",
-           R"(sizeOf<TEditor>, 106>, "TEditor must be 106 bytes")"},
-          {R"(sizeOf<TScroller>, 49>, "TScroller must be 49 bytes")",
-           R"(sizeOf<TScroller>, 59>, "TScroller must be 59 bytes")"},
-          {R"(sizeOf<TTextDevice>, 87>, "TTextDevice must be 87 bytes")",
-           R"(sizeOf<TTextDevice>, 97>, "TTextDevice must be 97 bytes")"},
-          {R"(sizeOf<TTerminal>, 97>, "TTerminal must be 97 bytes")",
-           R"(sizeOf<TTerminal>, 107>, "TTerminal must be 107 bytes")"}},
-         {"records.h:23: TPoint: virtualFunctions added; size 4 -> 6", "records.h:36: TRect: size 8 -> 12",
-          "records.h:63: TView: size 30 -> 36", "records.h:68: TFrame: size 30 -> 36",
-          "records.h:81: TGroup: size 55 -> 65", "records.h:113: TEditor: size 94 -> 106",
-          "records.h:125: TScroller: size 49 -> 59", "records.h:147: TTextDevice: size 87 -> 97",
-          "records.h:157: TTerminal: size 97 -> 107"}},
+         plus<Replacements>({{R"(record("TPoint", {)", R"(record("TPoint", virtualFunctions, {)"}},
+                            pointGrows),
+         plus<std::vector<std::string>>({"records.h:23: TPoint: virtualFunctions added; size 4 -> 6"},
+                                        pointGrowsSaid)},
         {"a flag's value, whether the header makes it a constant, an enumerator or a macro",
          [](Fixture& f) { f.flag("sfFocused").value = 0x1000; },
          {},
@@ -382,8 +371,7 @@ static_assert(sameSize<sizeOf<TPalette>, 4>, "TPalette must be 4 bytes");
 struct TTerminal {)"},
           {R"(member<ushort>("queBack"),)",
            "member<ushort>(\"queBack\"),\n        member<TPalette>(\"palette\"),"},
-          {R"(sizeOf<TTerminal>, 97>, "TTerminal must be 97 bytes")",
-           R"(sizeOf<TTerminal>, 101>, "TTerminal must be 101 bytes")"}},
+          resized("TTerminal", 97, 101)},
          {"records.h:162: TTerminal: palette added; size 97 -> 101",
           "records.h:149: TPalette: declared from the headers, 4 bytes"},
          {},
@@ -523,7 +511,8 @@ TEST(Fix, EditsRecordsHAsTheCompilerReadsIt) {
     const Case cases[] = {
         {"a comment that names a call is not a declaration",
          [](Fixture& f) { f.member("TGroup", "lockFlag") = data("lockFlag", "ushort", 2); },
-         {{R"(        member<uchar>("lockFlag"))", R"(        member<ushort>("lockFlag"))"}, groupGrows[0]},
+         {{R"(        member<uchar>("lockFlag"))", R"(        member<ushort>("lockFlag"))"},
+          resized("TGroup", 55, 56)},
          {"records.h:78: TGroup: lockFlag uchar -> ushort; size 55 -> 56"},
          {},
          {},
@@ -552,31 +541,11 @@ TEST(Fix, EditsRecordsHAsTheCompilerReadsIt) {
            "static_assert(sizeOf < TGroup > ==\n    55);"}}},
         {"members on one line are written a line each",
          [](Fixture& f) { f.member("TPoint", "y") = data("y", "long", 4); },
-         {{R"(record("TPoint", {member<int>("x"), member<int>("y")}))",
-           "record(\"TPoint\", {\n        member<int>(\"x\"),\n        member<long>(\"y\"),\n    })"},
-          {R"(sizeOf<TPoint>, 4>, "TPoint must be 4 bytes")",
-           R"(sizeOf<TPoint>, 6>, "TPoint must be 6 bytes")"},
-          {R"(sizeOf<TRect>, 8>, "TRect must be 8 bytes")",
-           R"(sizeOf<TRect>, 12>, "TRect must be 12 bytes")"},
-          {R"(sizeOf<TView>, 30>, "TView must be 30 bytes")",
-           R"(sizeOf<TView>, 36>, "TView must be 36 bytes")"},
-          {R"(sizeOf<TFrame>, 30>, "TFrame must be 30 bytes")",
-           R"(sizeOf<TFrame>, 36>, "TFrame must be 36 bytes")"},
-          {R"(sizeOf<TGroup>, 55>, "TGroup must be 55 bytes")",
-           R"(sizeOf<TGroup>, 65>, "TGroup must be 65 bytes")"},
-          {R"(sizeOf<TEditor>, 94>, "TEditor must be 94 bytes")",
-           R"(sizeOf<TEditor>, 106>, "TEditor must be 106 bytes")"},
-          {R"(sizeOf<TScroller>, 49>, "TScroller must be 49 bytes")",
-           R"(sizeOf<TScroller>, 59>, "TScroller must be 59 bytes")"},
-          {R"(sizeOf<TTextDevice>, 87>, "TTextDevice must be 87 bytes")",
-           R"(sizeOf<TTextDevice>, 97>, "TTextDevice must be 97 bytes")"},
-          {R"(sizeOf<TTerminal>, 97>, "TTerminal must be 97 bytes")",
-           R"(sizeOf<TTerminal>, 107>, "TTerminal must be 107 bytes")"}},
-         {"records.h:25: TPoint: y int -> long; size 4 -> 6", "records.h:36: TRect: size 8 -> 12",
-          "records.h:63: TView: size 30 -> 36", "records.h:68: TFrame: size 30 -> 36",
-          "records.h:81: TGroup: size 55 -> 65", "records.h:113: TEditor: size 94 -> 106",
-          "records.h:125: TScroller: size 49 -> 59", "records.h:147: TTextDevice: size 87 -> 97",
-          "records.h:157: TTerminal: size 97 -> 107"},
+         plus<Replacements>(
+             {{R"(record("TPoint", {member<int>("x"), member<int>("y")}))",
+               "record(\"TPoint\", {\n        member<int>(\"x\"),\n        member<long>(\"y\"),\n    })"}},
+             pointGrows),
+         plus<std::vector<std::string>>({"records.h:25: TPoint: y int -> long; size 4 -> 6"}, pointGrowsSaid),
          {},
          {},
          {{"record(\"TPoint\", {\n        member<int>(\"x\"),\n        member<int>(\"y\"),\n    })",
@@ -585,7 +554,7 @@ TEST(Fix, EditsRecordsHAsTheCompilerReadsIt) {
          [](Fixture& f) { f.member("TGroup", "lockFlag") = data("lockFlag", "ushort", 2); },
          {{"record(\n        \"TGroup\", bases<TView>, {", "record(\"TGroup\", bases<TView>, {"},
           {R"(member<uchar>("lockFlag"))", R"(member<ushort>("lockFlag"))"},
-          groupGrows[0]},
+          resized("TGroup", 55, 56)},
          {"records.h:77: TGroup: lockFlag uchar -> ushort; size 55 -> 56"},
          {},
          {},
