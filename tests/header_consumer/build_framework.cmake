@@ -55,8 +55,9 @@ function(reruns what)
         message(FATAL_ERROR "${what}: the check did not run again:\n${output}")
     endif()
 endfunction()
-# fails(<what> <line>): a build that must fail with the check's <line>, and then with the step's own
-# line, which says why no include file was written. It goes on as far as it can past the failure, so
+# fails(<what> <line>): a build that must fail with the check's <line>, whose lines of the project
+# and of records.h are named by what is on them (lines_named()), and then with the step's own line,
+# which says why no include file was written. It goes on as far as it can past the failure, so
 # that whatever does not wait for the check is built.
 if(GENERATOR STREQUAL "Unix Makefiles")
     set(keep_going -k)
@@ -64,6 +65,7 @@ else()
     set(keep_going -k 0)
 endif()
 function(fails what line)
+    lines_named(line "${line}" "${project}" "${layouts}")
     execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" -- ${keep_going}
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     string(FIND "\n${output}" "\n${line}\n" at)
@@ -188,14 +190,14 @@ not_rerun("a build with nothing changed")
 
 change(views.h "ushort options;" "ushort options;\n    ushort helpCtx;")
 fails("a member added"
-    "${project}/include/views.h:48:12: error: TView declares helpCtx (2 bytes) after options; ${layouts}/records.h:50 declares eventMask there")
+    "${project}/include/views.h:{include/views.h|ushort helpCtx}:12: error: TView declares helpCtx (2 bytes) after options; ${layouts}/records.h:{records.h|(\"eventMask\")} declares eventMask there")
 change(views.h "ushort options;\n    ushort helpCtx;" "ushort options;")
 quiet("the member taken out again")
 
 # Named by no HEADERS: the check follows what the headers include.
 change(streams/streambuf.h "int unbuf_;" "long unbuf_;")
 fails("an included header changed"
-    "${project}/include/streams/streambuf.h:15:10: error: streambuf declares unbuf_ as long (4 bytes); ${layouts}/records.h:131 declares it 2 bytes")
+    "${project}/include/streams/streambuf.h:{include/streams/streambuf.h|long unbuf_}:10: error: streambuf declares unbuf_ as long (4 bytes); ${layouts}/records.h:{records.h|(\"unbuf_\")} declares it 2 bytes")
 change(streams/streambuf.h "long unbuf_;" "int unbuf_;")
 quiet("the included header restored")
 
@@ -234,7 +236,7 @@ if(MODE STREQUAL "subdirectory")
     snapshot()
     swap_next_and_size("${source}")
     fails("next and size swapped in records.h"
-        "${project}/include/views.h:45:12: error: TView declares next as its first member; ${layouts}/records.h:48 declares it after size")
+        "${project}/include/views.h:{include/views.h|TView *next}:12: error: TView declares next as its first member; ${layouts}/records.h:{records.h|(\"next\")} declares it after size")
     untouched("next and size swapped in records.h")
     # The headers swap them too: the check passes, and only then are both files written.
     change(views.h "TView *next;\n    TPoint size;" "TPoint size;\n    TView *next;")

@@ -6,7 +6,9 @@
 #       [-DIN=<file> -DFROM=<text> -DTO=<text> [-DALSO_IN=... -DALSO_FROM=... -DALSO_TO=...]]
 #       [-DARGS=<checker argument;...>] [-DWRAP=<namespace>] [-DRUN_IN=outside|symlink]
 #       [-DINSTALL=<build dir>] [-DDEPFILE=ON] [-DSAYS=<lines> [-DUNMENDABLE=ON]] -P check_case.cmake
-# In SAYS, <work> stands for the directory of the copied headers and <layouts> for LAYOUTS. The
+# In SAYS, <work> stands for the directory of the copied headers and <layouts> for LAYOUTS, and
+# {<file>|<words>} for the number of the line of the copied headers' <file>, or of records.h or
+# flag_list.h, that holds <words> (lines_named() in tests/helpers.cmake). The
 # check exits with 1 where the fix mends all it says, and with 3, UNMENDABLE, where it cannot.
 # WRAP includes the headers in that namespace (fw::ui), RUN_IN runs the checker in a directory
 # beside the headers (naming them by absolute paths) or names them through a symlinked directory,
@@ -68,7 +70,8 @@ execute_process(COMMAND "${checker}" --stamp "${WORK}/checked" --depfile "${WORK
         -Dfar= -Dhuge= ${ARGS} ${headers}
     WORKING_DIRECTORY "${run_in}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(SAYS)
-    string(REPLACE "<work>" "${WORK}" expected "${SAYS}\n")
+    lines_named(expected "${SAYS}\n" "${WORK}" "${layouts}")
+    string(REPLACE "<work>" "${WORK}" expected "${expected}")
     string(REPLACE "<layouts>" "${layouts}" expected "${expected}")
     set(expected_status 1)  # the fix mends it all
     if(UNMENDABLE)
