@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "layouts/flags.h"
+#include "layouts/flag.h"
 
 namespace checker {
 

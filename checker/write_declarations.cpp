@@ -611,9 +611,8 @@ private:
         std::size_t at = forwardAt();
         if (at == 0) {
             at = addedAt;
-            for (const Model& written : models_) {
-                if (const auto start = definitionOf(files_.records, written.declared->name);
-                    start && !isNew(*written.declared)) {
+            for (const DeclaredRecord& record : compared_.records) {
+                if (const auto start = definitionOf(files_.records, record.name)) {
                     at = std::min(at, *start);
                 }
             }
