@@ -18,9 +18,14 @@ set(package_files
     gen-equates-config.cmake GenEquates.cmake GenEquatesInclude.cmake GenEquatesNasm.cmake
     GenEquatesCheckHeaders.cmake GenEquatesChecksFirst.cmake GenEquatesStepComment.cmake
     GenEquatesUnaliased.cmake GenEquatesFix.cmake GenEquatesData.cmake GenEquatesStaticLink.cmake
-    started_records.h write_equates.cmake check_headers.cmake check_arguments.cmake fix_declarations.cmake)
-install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/framework_generator DESTINATION ${package_dir})
+    started_records.h write_equates.cmake check_headers.cmake check_arguments.cmake fix_declarations.cmake
+    GenEquatesHostBuild.cmake build_host.cmake place_host_programs.cmake)
+# The build directories of a framework's own programs, and of those of a cross build's build machine.
+install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/framework_generator ${CMAKE_CURRENT_LIST_DIR}/framework_host
+    DESTINATION ${package_dir})
 if(TARGET gen-equates-check-headers)
+    set_property(TARGET equate_layout_rules APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES
+        $<INSTALL_INTERFACE:${sources_dir}>)
     install(TARGETS gen-equates-check-headers equate_header_reader equate_header_comparison equate_layout_rules
         EXPORT gen-equates-targets)
     # The declarations where the installed checker finds them from its own path.
