@@ -14,9 +14,7 @@ endforeach()
 _gen_equates_host_configure("${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/host" "${gen_equates_host_cxx}" ${settings})
 
 # What that build reads: the parts of this tree that a build of it reads.
-include("${CMAKE_CURRENT_LIST_DIR}/source-tree.cmake")
-list(TRANSFORM gen_equates_source_tree PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE reads)
-set_property(GLOBAL PROPERTY gen_equates_host_reads "${reads}")
+set_property(GLOBAL PROPERTY gen_equates_host_tree "${PROJECT_SOURCE_DIR}")
 
 include(${PROJECT_BINARY_DIR}/host/gen-equates-host-programs.cmake)
 get_property(programs DIRECTORY PROPERTY IMPORTED_TARGETS)

@@ -94,11 +94,13 @@ endfunction()
 # CMake rewrites after the command, so that a source saved at once after the build would look no
 # newer than the stamp, and be missed by every build after it; the first command's one output, its
 # stamp, takes the time at which the build began reading the sources.
-# <reads> are the files and directories that the step's dependency file names besides those of the
+# <reads> are the files and directories that the step's dependency file names besides gen-equates'
+# source tree (the gen_equates_host_tree property), where it is built from one, and the
 # gen_equates_host_reads property.
 function(_gen_equates_host_step step comment reads)
     get_property(common GLOBAL PROPERTY gen_equates_host_reads)
     list(PREPEND reads ${common})
+    get_property(source GLOBAL PROPERTY gen_equates_host_tree)
     get_property(host GLOBAL PROPERTY gen_equates_host)
     get_property(compiler GLOBAL PROPERTY gen_equates_host_cxx)
     set(targets "")
@@ -128,7 +130,7 @@ function(_gen_equates_host_step step comment reads)
     _gen_equates_step_comment(placing "Putting ${targets} in place for the build machine")
     add_custom_command(
         OUTPUT "${stamp}"
-        COMMAND ${CMAKE_COMMAND} -DHOST=${host} "-DREADS=${reads}" "-DTARGETS=${targets}" "-DBUILT=${built}"
+        COMMAND ${CMAKE_COMMAND} -DHOST=${host} "-DSOURCE=${source}" "-DREADS=${reads}" "-DTARGETS=${targets}" "-DBUILT=${built}"
             -DSTAMP=${stamp} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake
         DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake ${compiler} ${host}/CMakeCache.txt
         DEPFILE "${stamp}.d"
