@@ -72,7 +72,8 @@ function(_gen_equates_data prefix caller table declarations)
     set(base "${CMAKE_BINARY_DIR}/gen_equates/data${number}")
 
     # What the programs are built from: the framework's declarations, or, while it has none, those
-    # that stand in for them, which declare no record yet and gen-equates' flags.
+    # that stand in for them: no record but the root of its objects (an empty list of records is no
+    # list the checker compiles), and gen-equates' flags.
     set(records "${declarations}/records.h")
     set(flags "${declarations}/flag_list.h")
     set(started "")
