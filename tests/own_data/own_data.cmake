@@ -88,7 +88,8 @@ function(fixes what)
     endforeach()
 endfunction()
 # stops(<what> <row> <says>): with <row> added to the table, the build fails naming its line of the
-# table, with an error that says <says> (a regular expression), and keeps the include file.
+# table, with an error, and saying <says> (a regular expression: g++ and clang put the words on
+# other lines), and keeps the include file.
 function(stops what row says)
     file(READ "${table}" original)
     change_file("${table}" [[generate("TGroupLast", offsetOf<TGroup>("last"));]]
@@ -99,8 +100,8 @@ function(stops what row says)
     file(WRITE "${table}" "${original}")
     file(SHA256 "${build}/equates.inc" after)
     string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" place "${table}")
-    if(status EQUAL 0 OR NOT output MATCHES "${place}:${line}:" OR NOT output MATCHES "error: [^\n]*${says}"
-            OR NOT before STREQUAL after)
+    if(status EQUAL 0 OR NOT output MATCHES "${place}:${line}:" OR NOT output MATCHES "error: "
+            OR NOT output MATCHES "${says}" OR NOT before STREQUAL after)
         message(FATAL_ERROR "${what}: the build did not stop at ${table}:${line} saying '${says}' and keep the include file:\n${output}")
     endif()
 endfunction()
@@ -150,7 +151,8 @@ passes("a new member" "TGroupHelpCtx added (56) (1 added)")
 change_file("${project}/include/views.h" "#endif  // VIEWS_H"
     "class TStatusItem;\n\nclass TStatusLine : public TView {\nprotected:\n    TStatusItem *items;\n    TRect hint;\n    ushort helpCtx;\n};\n\n#endif  // VIEWS_H")
 set(row [[generate("TStatusLineHelpCtx", offsetOf<TStatusLine>("helpCtx"));]])
-stops("a row of a record the declarations lack" "${row}" "TStatusLine")
+stops("a row of a record the declarations lack" "${row}"
+    "error: [^\n]*(TStatusLine[^\n]*not declared|undeclared identifier 'TStatusLine')")
 change_file("${table}" [[generate("TTerminalQueBack", offsetOf<TTerminal>("queBack"));]]
     "generate(\"TTerminalQueBack\", offsetOf<TTerminal>(\"queBack\"));\n    ${row}")
 fixes("a new record" "[0-9]+: TStatusLine: declared from the headers, 44 bytes")
@@ -158,7 +160,8 @@ passes("a new record" "TStatusLineHelpCtx added (42) (1 added)")
 
 # The mistakes of a row, said at the framework's table as at gen-equates' own.
 stops("a misnamed row" [[generate("TGroupCurent", offsetOf<TGroup>("current"));]] "TGroupCurent: its path spells TGroupCurrent")
-stops("a misspelled member" [[generate("TGroupHelpCtxx", offsetOf<TGroup>("helpCtxx"));]] "helpCtxx")
+stops("a misspelled member" [[generate("TGroupHelpCtxx", offsetOf<TGroup>("helpCtxx"));]]
+    "no member %s in %s: did you mean %s")
 passes("the mistakes taken out" "")
 
 file(GLOB_RECURSE kept_files "${kept}/*")
