@@ -34,8 +34,7 @@ std::optional<std::string> firstError(CXTranslationUnit unit) {
             }
         }
         if (place.file != sourceName) {
-            return place.file + ":" + std::to_string(place.line) + ":" + std::to_string(place.column) +
-                   ": error: " + says;
+            return errorLine(place, says);
         }
     }
     return std::nullopt;

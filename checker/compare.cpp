@@ -1,13 +1,18 @@
 // The comparison: each record of layouts/records.h with the header's class of that name, member by
-// member, and each flag of layouts/flag_list.h with the header's constant, by value.
+// member, and each flag of layouts/flag_list.h with the header's constant, by value. Every difference
+// is said here, in its words.
 #include "checker/compare.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "checker/words.h"
+#include "layouts/flags.h"
 
 namespace checker {
 namespace {
@@ -28,23 +33,8 @@ std::string words(std::string_view pattern, std::initializer_list<std::string_vi
     return said;
 }
 
-std::string cited(const Place& place) {
-    return words("%0:%1", {place.file, std::to_string(place.line)});
-}
 std::string bytes(std::uint32_t width) {
     return words("%0 %1", {std::to_string(width), width == 1 ? "byte" : "bytes"});
-}
-std::string hex(long long value) {
-    char digits[24];
-    std::snprintf(digits, sizeof digits, "0x%04llX", static_cast<unsigned long long>(value));
-    return digits;
-}
-std::string joined(const std::vector<std::string>& names) {
-    std::string all;
-    for (const std::string& name : names) {
-        all += (all.empty() ? "" : ", ") + name;
-    }
-    return all;
 }
 std::string counted(std::size_t n, std::string_view one, std::string_view many) {
     return words("%0 %1", {std::to_string(n), n == 1 ? one : many});
@@ -113,29 +103,37 @@ std::vector<std::size_t> notBothStatic(const List& list, const Other& other) {
 void lineUp(Alignment& alignment) {
     const std::vector<std::size_t> their = notBothStatic(alignment.theirs, alignment.ours);
     const std::vector<std::size_t> our = notBothStatic(alignment.ours, alignment.theirs);
-    const std::size_t n = their.size();
-    const std::size_t m = our.size();
-    auto same = [&](std::size_t i, std::size_t j) {
-        return alignment.theirs[their[i]].name == std::string_view(alignment.ours[our[j]].name);
-    };
-    std::vector<std::vector<std::size_t>> common(n + 1, std::vector<std::size_t>(m + 1));
-    for (std::size_t i = n; i-- > 0;) {
-        for (std::size_t j = m; j-- > 0;) {
-            common[i][j] =
-                same(i, j) ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
-        }
-    }
-    for (std::size_t i = 0, j = 0; i < n || j < m;) {
-        if (i < n && j < m && same(i, j)) {
-            alignment.rows.push_back({Row::Kind::linedUp, their[i++], our[j++], alignment.linedUp});
+    std::vector<std::string> theirNames;
+    std::ranges::transform(their, std::back_inserter(theirNames),
+                           [&](std::size_t i) { return alignment.theirs[i].name; });
+    std::vector<std::string> ourNames;
+    std::ranges::transform(our, std::back_inserter(ourNames),
+                           [&](std::size_t j) { return std::string(alignment.ours[j].name); });
+    for (const LinedUp& row : checker::lineUp(theirNames, ourNames)) {
+        if (row.theirs != std::string::npos && row.ours != std::string::npos) {
+            alignment.rows.push_back(
+                {Row::Kind::linedUp, their[row.theirs], our[row.ours], alignment.linedUp});
             ++alignment.linedUp;
-        } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
-            alignment.rows.push_back({Row::Kind::theirsOnly, their[i++], 0, alignment.linedUp});
+        } else if (row.theirs != std::string::npos) {
+            alignment.rows.push_back({Row::Kind::theirsOnly, their[row.theirs], 0, alignment.linedUp});
         } else {
-            alignment.rows.push_back({Row::Kind::oursOnly, 0, our[j++], alignment.linedUp});
+            alignment.rows.push_back({Row::Kind::oursOnly, 0, our[row.ours], alignment.linedUp});
         }
     }
 }
+
+using Subject = Difference::Subject;
+using Kind = Difference::Kind;
+using Mend = Difference::Mend;
+
+// What a difference is about, and what the fix does about it.
+struct About {
+    Subject subject;
+    Kind kind;
+    std::string record = {};
+    std::string name = {};
+    Mend mend = Mend::rewrite;
+};
 
 class Comparison {
 public:
@@ -149,11 +147,12 @@ public:
 
     void compareRecord(const DeclaredRecord& declared, const HeaderRecord* header) {
         if (header == nullptr) {
-            sayMissing(declarations_.placeOf(declared), "class or struct", declared.name);
+            sayMissing({Subject::record, Kind::missing, declared.name, "", Mend::cannot},
+                       declarations_.placeOf(declared), "class or struct");
             return;
         }
         if (header->alignment > 1) {
-            say(header->place,
+            say({Subject::record, Kind::aligned, declared.name, "", Mend::cannot}, header->place,
                 "%0 is aligned to %1 by #pragma pack or an alignment attribute; the target packs every "
                 "record to the byte",
                 {declared.name, bytes(header->alignment)});
@@ -166,22 +165,82 @@ public:
     void compareFlag(const DeclaredFlag& declared, const HeaderFlag& flag) {
         const std::string there = cited(declarations_.placeOf(declared));
         if (!flag.defined) {
-            sayMissing(declarations_.placeOf(declared), "constant", declared.name);
+            sayMissing({Subject::flag, Kind::missing, "", declared.name, Mend::cannot},
+                       declarations_.placeOf(declared), "constant");
         } else if (!flag.value) {
-            say(flag.place, "%0 is not an integer constant; %1 declares it %2",
+            say({Subject::flag, Kind::notConstant, "", declared.name, Mend::cannot}, flag.place,
+                "%0 is not an integer constant; %1 declares it %2",
                 {declared.name, there, hex(declared.value)});
         } else if (*flag.value != declared.value) {
-            say(flag.place, "%0 is %1; %2 declares it %3",
+            say({Subject::flag, Kind::value, "", declared.name}, flag.place, "%0 is %1; %2 declares it %3",
                 {declared.name, hex(*flag.value), there, hex(declared.value)});
         }
+    }
+
+    // The flags as the fix would write them, the headers' values where they differ, are checked
+    // with layouts/flags.h's own rule: a value it would refuse is one the fix cannot write.
+    void checkFlagValues(const Headers& headers) {
+        constexpr std::size_t count = std::size(layouts::allFlags);
+        if (declarations_.flags.size() != count) {
+            return;  // declarations made by hand, not flag_list.h's
+        }
+        layouts::Flag written[count];
+        std::ranges::copy(declarations_.flags, std::begin(written));
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::optional<long long>& value = headers.flags[i].value;
+            if (!headers.flags[i].defined || !value || *value == written[i].value) {
+                continue;
+            }
+            if (*value < 0 || *value > 0xFFFF) {
+                refuse(written[i].name, words("%0 would be %1, wider than the 16 bits of its word",
+                                              {written[i].name, hex(*value)}));
+                return;
+            }
+            written[i].value = static_cast<layouts::ushort>(*value);
+        }
+        const layouts::BitMistake mistake = layouts::firstBitMistake(written);
+        if (mistake.flag == count) {
+            return;
+        }
+        char rule[160];
+        if (mistake.other < count) {
+            std::snprintf(rule, sizeof rule, GEN_EQUATES_BIT_OF_ANOTHER_FLAG, written[mistake.flag].name,
+                          written[mistake.other].name);
+        } else {
+            std::snprintf(rule, sizeof rule, GEN_EQUATES_BITS_OF_NO_FLAG, written[mistake.flag].name);
+        }
+        // Said of the flag at fault where the headers change it, else of the one that they change.
+        const char* changed =
+            mistake.other < count && written[mistake.flag].value == declarations_.flags[mistake.flag].value
+                ? written[mistake.other].name
+                : written[mistake.flag].name;
+        refuse(changed,
+               words("%0 would be %1, but then %2", {changed, hex(valueOf(changed, written)), rule}));
     }
 
     std::vector<Difference> differences() && { return std::move(differences_); }
 
 private:
     // Every difference is said through this, in the words of `pattern` (see words()).
-    void say(const Place& place, std::string_view pattern, std::initializer_list<std::string_view> with) {
-        differences_.push_back({place, words(pattern, with)});
+    void say(const About& about, const Place& place, std::string_view pattern,
+             std::initializer_list<std::string_view> with) {
+        differences_.push_back(
+            {about.subject, about.kind, about.record, about.name, place, words(pattern, with), about.mend});
+    }
+
+    // The flag's difference, which the fix cannot mend, for the reason given.
+    void refuse(std::string_view flag, const std::string& why) {
+        const auto difference = std::ranges::find_if(differences_, [&](const Difference& one) {
+            return one.subject == Subject::flag && one.name == flag;
+        });
+        if (difference != differences_.end()) {
+            difference->mend = Mend::cannot;
+            difference->refusal = why;
+        }
+    }
+    template <std::size_t count>
+    static long long valueOf(std::string_view flag, const layouts::Flag (&flags)[count]) {
+        return std::ranges::find_if(flags, [&](const layouts::Flag& one) { return flag == one.name; })->value;
     }
 
     // The records and flags that the headers define together in another namespace, one line for
@@ -207,7 +266,8 @@ private:
                                      : flags == 0 ? counted(records, "record", "records")
                                                   : words("%0 and %1", {counted(records, "record", "records"),
                                                                         counted(flags, "flag", "flags")});
-            say(first.place, "the headers define %0 in namespace %1, not %2: name it with NAMESPACE %1",
+            say({Subject::call, Kind::otherNamespace, "", first.scope, Mend::cannot}, first.place,
+                "the headers define %0 in namespace %1, not %2: name it with NAMESPACE %1",
                 {what, first.scope,
                  scope_.empty() ? "in the global namespace"
                                 : words("in namespace %0 or one that encloses it", {scope_})});
@@ -215,12 +275,13 @@ private:
     }
 
     // A record or flag not found: where the headers define it out of the lookup's reach, if they do.
-    void sayMissing(const Place& place, std::string_view what, std::string_view name) {
+    void sayMissing(const About& about, const Place& place, std::string_view what) {
+        const std::string& name = about.subject == Subject::flag ? about.name : about.record;
         if (std::ranges::find(grouped_, name) != grouped_.end()) {
             return;  // said with its namespace
         }
         const auto found = std::ranges::find(elsewhere_, name, &Elsewhere::name);
-        say(place, "the headers define no %0 %1%2%3",
+        say(about, place, "the headers define no %0 %1%2%3",
             {what, name, inScope_,
              found == elsewhere_.end()
                  ? ""
@@ -238,14 +299,16 @@ private:
             return declarations_.nameOf(base.record);
         });
         if (theirs != ours) {
-            say(header.bases.empty() ? header.place : header.bases[0].place, "%0 %1; %2 %3",
+            say({Subject::base, Kind::bases, declared.name},
+                header.bases.empty() ? header.place : header.bases[0].place, "%0 %1; %2 %3",
                 {declared.name, theirs.empty() ? "has no bases" : words("derives from %0", {joined(theirs)}),
                  cited(declarations_.placeOf(declared)),
                  ours.empty() ? "declares it without bases" : words("derives it from %0", {joined(ours)})});
         }
         for (const Base& base : header.bases) {
             if (base.isVirtual) {
-                say(base.place, "%0 derives from %1 as a virtual base, which no layout rule covers",
+                say({Subject::base, Kind::virtualBase, declared.name, base.name, Mend::cannot}, base.place,
+                    "%0 derives from %1 as a virtual base, which no layout rule covers",
                     {declared.name, base.name});
             }
         }
@@ -258,19 +321,20 @@ private:
         const std::string there = cited(declarations_.placeOf(declared));
         if (!header.bases.empty()) {
             if (!header.virtualFunction.empty() && !header.basesHaveVirtualFunctions) {
-                say(header.virtualPlace,
+                say({Subject::record, Kind::ownVirtualPointer, declared.name, "", Mend::cannot},
+                    header.virtualPlace,
                     "%0 declares a virtual member function, %1, where its bases declare none, so it has a "
                     "virtual-table pointer of its own, which no layout rule covers",
                     {declared.name, header.virtualFunction});
             }
         } else if (declared.bases.empty() && !header.virtualFunction.empty() &&
                    !declared.hasVirtualFunctions) {
-            say(header.virtualPlace,
+            say({Subject::record, Kind::virtualFunctions, declared.name}, header.virtualPlace,
                 "%0 declares a virtual member function, %1, so it begins with a virtual-table pointer; %2 "
                 "declares it without virtualFunctions",
                 {declared.name, header.virtualFunction, there});
         } else if (declared.bases.empty() && header.virtualFunction.empty() && declared.hasVirtualFunctions) {
-            say(header.place,
+            say({Subject::record, Kind::virtualFunctions, declared.name}, header.place,
                 "%0 declares no virtual member function, so it has no virtual-table pointer; %1 declares it "
                 "with virtualFunctions",
                 {declared.name, there});
@@ -293,22 +357,27 @@ private:
     // A member both declare: static or not, and its width.
     void compareMember(const DeclaredRecord& declared, const Member& member, const layouts::Field& field) {
         const std::string there = cited(declarations_.placeOf(field));
+        const About about{Subject::member, Kind::staticness, declared.name, member.name};
         if (member.isStatic != field.isStatic) {
-            say(member.place, "%0 declares %1 %2; %3 declares it %4",
+            say(about, member.place, "%0 declares %1 %2; %3 declares it %4",
                 {declared.name, member.name,
                  member.isStatic ? "static" : words("as a data member (%0)", {declaredWidth(member)}), there,
                  field.isStatic ? "static" : words("as a data member (%0)", {bytes(field.width)})});
         } else if (member.isStatic) {
             return;  // takes no space, whatever its type
         } else if (!member.width) {
-            say(member.place, "%0 declares %1 as %2, which no layout rule covers",
+            say({Subject::member, Kind::noRule, declared.name, member.name,
+                 declarable(member) ? Mend::rewrite : Mend::cannot},
+                member.place, "%0 declares %1 as %2, which no layout rule covers",
                 {declared.name, member.name, member.type});
         } else if (*member.width != field.width) {
-            say(member.place, "%0 declares %1 as %2 (%3); %4 declares it %5",
+            say({Subject::member, Kind::width, declared.name, member.name}, member.place,
+                "%0 declares %1 as %2 (%3); %4 declares it %5",
                 {declared.name, member.name, member.type, bytes(*member.width), there, bytes(field.width)});
         } else if ((member.record != nullptr ? member.record->view : nullptr) != field.record) {
             // As wide, but a record where records.h has another type, or the other way round.
-            say(member.place, "%0 declares %1 as %2; %3 declares it %4",
+            say({Subject::member, Kind::type, declared.name, member.name}, member.place,
+                "%0 declares %1 as %2; %3 declares it %4",
                 {declared.name, member.name, member.type, there,
                  field.record != nullptr ? words("a %0", {declarations_.nameOf(field.record)})
                                          : "of no record type"});
@@ -327,7 +396,8 @@ private:
                 declared.fields, [&](const layouts::Field& field) { return member.name == field.name; });
             if (member.name.empty() &&
                 !(declared.firstMembersOnly && alignment.theirs.size() >= declared.fields.size())) {
-                say(member.place, "%0 declares %1 %2, which no layout rule covers",
+                say({Subject::member, Kind::anonymous, declared.name, "", Mend::cannot}, member.place,
+                    "%0 declares %1 %2, which no layout rule covers",
                     {declared.name, member.type,
                      i == 0 ? "as its first member" : words("after %0", {nameOf(header.members[i - 1])})});
             } else if (!member.name.empty() && (listed || !member.isStatic)) {
@@ -355,7 +425,8 @@ private:
                 }
                 const Member& member = alignment.theirs[their.their];
                 const layouts::Field& field = alignment.ours[our.our];
-                say(member.place, "%0 declares %1 %2; %3 declares it %4",
+                say({Subject::member, Kind::moved, declared.name, member.name}, member.place,
+                    "%0 declares %1 %2; %3 declares it %4",
                     {declared.name, member.name, position(alignment.theirs, their.their),
                      cited(declarations_.placeOf(field)), position(alignment.ours, our.our)});
                 compareMember(declared, member, field);
@@ -385,7 +456,10 @@ private:
         const Row* next = alignment.linedUpAfter(gap);
         for (std::size_t k = 0; k < added.size(); ++k) {
             const Member& member = alignment.theirs[added[k]];
-            say(member.place, "%0 declares %1 (%2) %3; %4",
+            const Mend mend =
+                member.isStatic || member.width || declarable(member) ? Mend::rewrite : Mend::cannot;
+            say({Subject::member, Kind::added, declared.name, member.name, mend}, member.place,
+                "%0 declares %1 (%2) %3; %4",
                 {declared.name, member.name, declaredWidth(member), position(alignment.theirs, added[k]),
                  k < removed.size() ? declaredThere(alignment.ours[removed[k]])
                  : next != nullptr  ? declaredThere(alignment.ours[next->our])
@@ -393,11 +467,18 @@ private:
         }
         for (std::size_t k = added.size(); k < removed.size(); ++k) {
             const layouts::Field& field = alignment.ours[removed[k]];
-            say(next != nullptr ? alignment.theirs[next->their].place : header.place,
+            say({Subject::member, Kind::removed, declared.name, field.name},
+                next != nullptr ? alignment.theirs[next->their].place : header.place,
                 "%0 declares no %1; %2 declares it %3",
                 {declared.name, field.name, cited(declarations_.placeOf(field)),
                  position(alignment.ours, removed[k])});
         }
+    }
+    // A member of no known width that the fix can write all the same: one that holds a record
+    // records.h lacks, which the fix declares from the headers.
+    [[nodiscard]] bool declarable(const Member& member) const {
+        const LayoutType& type = member.layoutType;
+        return !type.record.empty() && !type.pointsTo && declarations_.named(type.record) == nullptr;
     }
     [[nodiscard]] std::string declaredThere(const layouts::Field& field) const {
         return words("%0 declares %1 there", {cited(declarations_.placeOf(field)), field.name});
@@ -431,7 +512,43 @@ std::vector<Difference> compare(const Headers& headers, const Declarations& decl
     for (std::size_t i = 0; i < declarations.flags.size(); ++i) {
         comparison.compareFlag(declarations.flags[i], headers.flags[i]);
     }
+    comparison.checkFlagValues(headers);
     return std::move(comparison).differences();
+}
+
+bool mendsAll(const std::vector<Difference>& differences) {
+    return std::ranges::all_of(differences,
+                               [](const Difference& difference) { return difference.mend == Mend::rewrite; });
+}
+
+std::string Difference::line() const {
+    return errorLine(place, says);
+}
+std::string Difference::refusalLine() const {
+    return errorLine(place, refusal.empty() ? says : refusal);
+}
+
+std::vector<LinedUp> lineUp(const std::vector<std::string>& theirs, const std::vector<std::string>& ours) {
+    const std::size_t n = theirs.size();
+    const std::size_t m = ours.size();
+    std::vector<std::vector<std::size_t>> common(n + 1, std::vector<std::size_t>(m + 1));
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            common[i][j] = theirs[i] == ours[j] ? common[i + 1][j + 1] + 1
+                                                : std::max(common[i + 1][j], common[i][j + 1]);
+        }
+    }
+    std::vector<LinedUp> rows;
+    for (std::size_t i = 0, j = 0; i < n || j < m;) {
+        if (i < n && j < m && theirs[i] == ours[j]) {
+            rows.push_back({i++, j++});
+        } else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1])) {
+            rows.push_back({i++, std::string::npos});
+        } else {
+            rows.push_back({std::string::npos, j++});
+        }
+    }
+    return rows;
 }
 
 }  // namespace checker

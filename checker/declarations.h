@@ -7,16 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "checker/place.h"
 #include "layouts/flag.h"
 
 namespace checker {
-
-// A place in a file, named as an editor opens it.
-struct Place {
-    std::string file;  // as the user gave it, or as libclang found it through the include directories
-    unsigned line = 0;
-    unsigned column = 0;
-};
 
 struct DeclaredRecord {
     const char* name;

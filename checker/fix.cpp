@@ -75,6 +75,11 @@ DeclaredRecord undeclared(const std::string& name) {
 // the front end cannot read the headers, which it says.
 std::optional<Rewrite> rewriteFromHeaders(const FixRequest& request, const Declarations& compiled,
                                           const LayoutFiles& files, const std::filesystem::path& into) {
+    std::vector<TableMember> table;
+    for (const std::string& row : request.tableMembers) {
+        const std::size_t at = row.find("::");
+        table.push_back({row.substr(0, at), at == std::string::npos ? "" : row.substr(at + 2)});
+    }
     std::deque<std::string> names;  // of the records declared anew, which `all` points to
     std::vector<DeclaredRecord> all(compiled.records.begin(), compiled.records.end());
     std::vector<std::string> wanted = request.tableRecords;
@@ -93,7 +98,7 @@ std::optional<Rewrite> rewriteFromHeaders(const FixRequest& request, const Decla
             std::fprintf(stderr, "%s\n", reading.failure->c_str());
             return std::nullopt;
         }
-        Rewrite rewrite = rewriteDeclarations(reading.headers, compared, declared, files);
+        Rewrite rewrite = rewriteDeclarations(reading.headers, compared, declared, files, table);
         if (rewrite.wanted.empty()) {
             return rewrite;
         }
@@ -120,8 +125,8 @@ int fixDeclarations(const FixRequest& request, const std::string& layouts) {
     for (const std::string& refusal : rewrite->refusals) {
         std::fprintf(stderr, "%s\n", refusal.c_str());
     }
-    if (!rewrite->refusals.empty() || request.dryRun) {
-        return rewrite->refusals.empty() ? 0 : 1;
+    if (!rewrite->refusals.empty()) {
+        return 1;
     }
     if (rewrite->changes.empty()) {
         std::puts("gen-equates-check-headers: the declarations agree with the headers; nothing changed");

@@ -1,8 +1,6 @@
 // libclang's strings, places and tokens, as the reader of the headers asks for them.
 #include "checker/front_end.h"
 
-#include <filesystem>
-
 namespace checker {
 
 Tokens::Tokens(CXTranslationUnit unit, CXSourceRange range) : unit_(unit) {
@@ -37,7 +35,7 @@ Place placeOf(CXSourceLocation location) {
     CXFile file = nullptr;
     Place place;
     clang_getExpansionLocation(location, &file, &place.line, &place.column, nullptr);
-    place.file = std::filesystem::path(text(clang_getFileName(file))).lexically_normal().generic_string();
+    place.file = existingPath(text(clang_getFileName(file)));
     return place;
 }
 Place placeOf(CXCursor cursor) {

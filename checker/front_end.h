@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "checker/declarations.h"
+#include "checker/place.h"
 
 namespace checker {
 

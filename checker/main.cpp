@@ -12,6 +12,7 @@
 #include "checker/compare.h"
 #include "checker/declarations.h"
 #include "checker/fix.h"
+#include "checker/place.h"
 #include "checker/read_headers.h"
 
 namespace {
@@ -22,22 +23,24 @@ struct Arguments {
     std::vector<std::string> headers;
     std::string stamp;  // written when the headers agree
     std::string depfile;
-    std::optional<checker::FixRequest>
-        fix;  // --fix <dir> or --fix-dry-run, with the table's --record <name>s
+    std::optional<checker::FixRequest> fix;  // --fix <dir>, with the table's --record <name>s
 };
 
-// --fix <dir>, --fix-dry-run and --record <name>, which ask for the fix rather than the check.
+// --fix <dir> and --record <name>[::<member>], which ask for the fix rather than the check.
 bool parseFixArgument(std::span<char*> args, std::size_t& i, Arguments& parsed) {
     const std::string_view arg = args[i];
-    const bool withValue = (arg == "--fix" || arg == "--record") && i + 1 < args.size();
-    if (!withValue && arg != "--fix-dry-run") {
+    if ((arg != "--fix" && arg != "--record") || i + 1 >= args.size()) {
         return false;
     }
     parsed.fix = parsed.fix.value_or(checker::FixRequest{});
-    if (!withValue) {
-        parsed.fix->dryRun = true;
+    const std::string value = args[++i];
+    if (arg == "--fix") {
+        parsed.fix->into = value;
     } else {
-        (arg == "--fix" ? parsed.fix->into : parsed.fix->tableRecords.emplace_back()) = args[++i];
+        parsed.fix->tableRecords.push_back(value.substr(0, value.find("::")));
+        if (value.find("::") != std::string::npos) {
+            parsed.fix->tableMembers.push_back(value);
+        }
     }
     return true;
 }
@@ -71,7 +74,7 @@ bool writeDepfile(const std::string& depfile, const std::string& stamp,
                   const std::vector<std::string>& files) {
     auto escaped = [](const std::string& path) {
         std::string out;
-        for (const char c : std::filesystem::absolute(path).lexically_normal().generic_string()) {
+        for (const char c : checker::existingPath(std::filesystem::absolute(path).generic_string())) {
             out += c == ' ' || c == '#' ? std::string("\\") + c
                    : c == '$'           ? std::string("$$")
                                         : std::string(1, c);
@@ -106,25 +109,30 @@ std::string layoutsDirectory(const char* program) {
     return GEN_EQUATES_LAYOUTS_DIR;
 }
 
-// 0 when the headers agree with the declarations; 1, with what differs on standard error, if not.
+// What the check's status says: the headers agree; they differ only in what the fix mends; or the
+// front end cannot read them, or they differ in what the fix cannot mend.
+constexpr int agree = 0;
+constexpr int mendable = 1;
+constexpr int unmendable = 3;
+
+// Whether the headers agree with the declarations; where not, with what differs on standard error.
 int compareHeaders(const Arguments& arguments, const std::string& layouts) {
     const checker::Declarations declarations = checker::frameworkDeclarations(layouts);
     const checker::Reading reading =
         checker::readHeaders(arguments.headers, arguments.options, arguments.scope, declarations);
     if (reading.failure) {
         std::fprintf(stderr, "%s\n", reading.failure->c_str());
-        return 1;
+        return unmendable;
     }
-    int status = 0;
-    for (const checker::Difference& difference : checker::compare(reading.headers, declarations)) {
-        std::fprintf(stderr, "%s:%u:%u: error: %s\n", difference.place.file.c_str(), difference.place.line,
-                     difference.place.column, difference.says.c_str());
-        status = 1;
+    const std::vector<checker::Difference> differences = checker::compare(reading.headers, declarations);
+    for (const checker::Difference& difference : differences) {
+        std::fprintf(stderr, "%s\n", difference.line().c_str());
     }
-    if (status == 0 && !arguments.depfile.empty() &&
+    int status = differences.empty() ? agree : checker::mendsAll(differences) ? mendable : unmendable;
+    if (status == agree && !arguments.depfile.empty() &&
         !writeDepfile(arguments.depfile, arguments.stamp, reading.included)) {
         std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.depfile.c_str());
-        status = 1;
+        status = unmendable;
     }
     return status;
 }
@@ -136,15 +144,15 @@ int check(const Arguments& arguments, const std::string& layouts) {
     const std::string started = arguments.stamp + ".started";
     if (!arguments.stamp.empty() && !std::ofstream(started, std::ios::binary).flush()) {
         std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", started.c_str());
-        return 1;
+        return unmendable;
     }
     const int status = compareHeaders(arguments, layouts);
     std::error_code failed;
-    if (status == 0 && !arguments.stamp.empty()) {
+    if (status == agree && !arguments.stamp.empty()) {
         std::filesystem::rename(started, arguments.stamp, failed);
         if (failed) {
             std::fprintf(stderr, "gen-equates-check-headers: cannot write %s\n", arguments.stamp.c_str());
-            return 1;
+            return unmendable;
         }
     } else if (!arguments.stamp.empty()) {
         std::filesystem::remove(started, failed);
@@ -160,7 +168,7 @@ int main(int argc, char** argv) {
     if (!arguments) {
         std::fputs(
             "usage: gen-equates-check-headers [-I<dir>]... [-D<name>[=<value>]]... [--namespace <name>] "
-            "[--stamp <file> [--depfile <file>]] [--fix <dir> | --fix-dry-run] [--record <name>]... "
+            "[--stamp <file> [--depfile <file>]] [--fix <dir> [--record <name>[::<member>]]...] "
             "<header>...\n",
             stderr);
         return 2;

@@ -63,16 +63,14 @@ private:
             case CXCursor_ClassDecl:
             case CXCursor_StructDecl:
                 if (clang_isCursorDefinition(cursor) != 0) {
-                    add(declarations_.named(spelling(cursor)), cursor, depth);
+                    add(declarations_.named(spelling(cursor)), cursor, clang_getCursorType(cursor), depth);
                 }
                 break;
             case CXCursor_TypedefDecl:
             case CXCursor_TypeAliasDecl:
                 if (const DeclaredRecord* declared = declarations_.named(spelling(cursor))) {
-                    add(declared,
-                        clang_getTypeDeclaration(
-                            clang_getCanonicalType(clang_getTypedefDeclUnderlyingType(cursor))),
-                        depth);
+                    const CXType named = clang_getTypedefDeclUnderlyingType(cursor);
+                    add(declared, clang_getTypeDeclaration(clang_getCanonicalType(named)), named, depth);
                 }
                 break;
             case CXCursor_EnumDecl:
@@ -108,16 +106,16 @@ private:
     }
 
     // A definition found nearer the framework's namespace hides one further out.
-    void add(const DeclaredRecord* declared, CXCursor cursor, std::size_t depth) {
+    void add(const DeclaredRecord* declared, CXCursor cursor, CXType named, std::size_t depth) {
         if (declared == nullptr || !isClassOrStruct(cursor)) {
             return;
         }
         std::vector<Definition>& records = found_.records;
         const auto seen = std::ranges::find(records, declared, &Definition::declared);
         if (seen == records.end()) {
-            records.push_back({declared, cursor, depth});
+            records.push_back({declared, cursor, named, depth});
         } else if (depth > seen->depth) {
-            *seen = {declared, cursor, depth};
+            *seen = {declared, cursor, named, depth};
         }
     }
 
@@ -208,6 +206,31 @@ private:
     std::vector<Elsewhere> found_;
 };
 
+// A record that a found one derives from or holds is the one the front end resolved its name to,
+// in whatever namespace its header declares it (fw::io::streambuf, a base of fw::ui::TTextDevice).
+void addReferenced(std::vector<Definition>& records, const Declarations& declarations) {
+    for (std::size_t r = 0; r < records.size(); ++r) {  // each one added is read in turn
+        visitChildren(membersOf(records[r].cursor), [&](CXCursor child) {
+            const CXCursorKind kind = clang_getCursorKind(child);
+            if (kind != CXCursor_CXXBaseSpecifier && kind != CXCursor_FieldDecl) {
+                return CXChildVisit_Continue;
+            }
+            CXType type = clang_getCanonicalType(clang_getCursorType(child));
+            while (type.kind == CXType_ConstantArray) {
+                type = clang_getCanonicalType(clang_getArrayElementType(type));
+            }
+            const CXCursor definition = definitionOfType(type);
+            const DeclaredRecord* declared =
+                isClassOrStruct(definition) ? declarations.named(spelling(definition)) : nullptr;
+            if (declared != nullptr &&
+                std::ranges::find(records, declared, &Definition::declared) == records.end()) {
+                records.push_back({declared, definition, clang_getCursorType(definition), 0});
+            }
+            return CXChildVisit_Continue;
+        });
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> namespacesOf(const std::string& scope) {
@@ -223,7 +246,9 @@ std::vector<std::string> namespacesOf(const std::string& scope) {
 Found lookUp(CXCursor unit, const Declarations& declarations, const std::vector<std::string>& scope) {
     Lookup lookup(declarations, scope);
     lookup.find(unit);
-    return std::move(lookup).found();
+    Found found = std::move(lookup).found();
+    addReferenced(found.records, declarations);
+    return found;
 }
 
 std::vector<std::string> uninstantiated(const Found& found) {

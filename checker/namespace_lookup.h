@@ -26,6 +26,7 @@ std::vector<std::string> namespacesOf(const std::string& scope);
 struct Definition {
     const DeclaredRecord* declared;
     CXCursor cursor;
+    CXType named;  // as the headers name it: a typedef's type, with its template arguments as written
     // cppcheck-suppress unusedStructMember ; read where a nearer definition hides it
     std::size_t depth;  // of the namespace it was found in, on the way to the framework's
 };

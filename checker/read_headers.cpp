@@ -12,10 +12,12 @@
 
 #include "checker/check_source.h"
 #include "checker/front_end.h"
+#include "checker/macro_places.h"
 #include "checker/namespace_lookup.h"
 #include "checker/near_pointers.h"
 #include "checker/scalars.h"
 #include "checker/template_members.h"
+#include "checker/using_types.h"
 
 namespace checker {
 namespace {
@@ -51,7 +53,11 @@ std::string boundName(CXTranslationUnit unit, CXCursor field) {
 class RecordReader {
 public:
     RecordReader(CXTranslationUnit unit, const Declarations& declarations, const Found& found)
-        : unit_(unit), declarations_(declarations), definitions_(found.records), near_(unit, found.macros) {}
+        : unit_(unit),
+          declarations_(declarations),
+          definitions_(found.records),
+          near_(unit, found.macros),
+          usingTypes_(clang_getTranslationUnitCursor(unit)) {}
 
     [[nodiscard]] HeaderRecord read(const Definition& definition) const {
         HeaderRecord record;
@@ -63,7 +69,8 @@ public:
         record.alignment = static_cast<std::uint32_t>(
             std::max(1LL, clang_Type_getAlignOf(clang_getCursorType(definition.cursor))));
         // An instantiation's members are its template's, with their types instantiated.
-        const std::map<std::string, CXType> instantiated = instantiatedFieldTypes(definition.cursor);
+        const std::map<std::string, CXType> instantiated =
+            instantiatedFieldTypes(definition.cursor, definition.named);
         visitChildren(members, [&](CXCursor child) {
             switch (clang_getCursorKind(child)) {
                 case CXCursor_CXXBaseSpecifier:
@@ -94,9 +101,9 @@ public:
                                               {},
                                               nullptr,
                                               true,
-                                              placeOf(child),
+                                              writtenPlaceOf(unit_, child),
                                               {},
-                                              layoutTypeOf(clang_getCursorType(child), child)});
+                                              typeOf(clang_getCursorType(child), child).layout});
                     break;
                 case CXCursor_CXXMethod:
                 case CXCursor_Destructor:
@@ -124,75 +131,63 @@ private:
             record.basesHaveVirtualFunctions || declaresVirtualFunctions(definitionOfType(type));
     }
 
-    // An enumeration named through the records that declare it, or, where the header fixes its
-    // type to another width than the rule's, as that type.
-    // NOLINTNEXTLINE(misc-no-recursion): through layoutTypeOf, for its integer type
-    [[nodiscard]] LayoutType enumerationType(CXType type, const std::string& typedefName) const {
-        const CXCursor declaration = clang_getTypeDeclaration(type);
-        LayoutType scalar = layoutTypeOf(clang_getEnumDeclIntegerType(declaration), clang_getNullCursor());
-        Member underlying;
-        setWidth(underlying, clang_getEnumDeclIntegerType(declaration));
-        if (underlying.width != enumerationWidth()) {  // as records.h would name it, it would not be so wide
-            return scalar;
-        }
-        std::string named = spelling(declaration);
-        if (named.empty() || named.find_first_of("( ") != std::string::npos) {
-            named = typedefName;  // typedef enum { ... } Name;
-        }
-        for (CXCursor parent = clang_getCursorSemanticParent(declaration); isClassOrStruct(parent);
-             parent = clang_getCursorSemanticParent(parent)) {
-            named.insert(0, spelling(parent) + "::");
-        }
-        return {named, scalar.plain};
-    }
-    // A record by its name in records.h, else its own, or that of the typedef that names it.
-    [[nodiscard]] LayoutType recordType(CXType type, const std::string& typedefName) const {
-        std::string name = spelling(clang_getTypeDeclaration(type));
-        if (const Definition* definition = definitionOf(type)) {
-            name = definition->declared->name;
-        } else if (name.empty() || name.find_first_of("(< ") != std::string::npos) {
-            name = typedefName;  // typedef struct { ... } Name;
-        }
-        return {name, name, name, false, 1};
-    }
+    // A type by the target's layout rules, and as records.h would name it.
+    struct Typed {
+        LayoutType layout;
+        std::optional<std::uint32_t> width = {};  // none where no layout rule covers it
+        const DeclaredRecord* record = nullptr;   // the record of records.h that it holds, if any
+        std::string host = {};  // a type of the host's library in it that no rule covers ("std::int64_t")
+    };
 
-    // A type as records.h would name it: the framework's scalars by its names, records by theirs,
-    // an enumeration through the records that declare it, and a field's own array bound by its name.
+    // One walk over a type: the framework's scalars by its names, records by theirs, an enumeration
+    // through the records that declare it, a field's own array bound by its name, and a type of the
+    // host's library by what the target's library makes it.
     // NOLINTNEXTLINE(misc-no-recursion): one level per pointer, array dimension and typedef
-    [[nodiscard]] LayoutType layoutTypeOf(CXType type, CXCursor field,
-                                          const std::string& typedefName = "") const {
+    [[nodiscard]] Typed typeOf(CXType type, CXCursor field, const std::string& typedefName = "") const {
         const CXCursor none = clang_getNullCursor();
         switch (type.kind) {
             case CXType_Elaborated:
-                return layoutTypeOf(clang_Type_getNamedType(type), field, typedefName);
+                return typeOf(clang_Type_getNamedType(type), field, typedefName);
             case CXType_Typedef: {
                 const CXCursor declaration = clang_getTypeDeclaration(type);
                 const std::string name = spelling(declaration);
                 const CXTypeKind kind = clang_getCanonicalType(type).kind;
+                if (clang_Location_isInSystemHeader(clang_getCursorLocation(declaration)) != 0 &&
+                    isArithmetic(kind)) {
+                    return libraryTyped(declaration);
+                }
                 if ((name == "uchar" && kind == CXType_UChar) ||
                     (name == "ushort" && kind == CXType_UShort)) {
-                    return {name, name};
+                    return {{name, name}, scalarWidth(kind)};
                 }
-                return layoutTypeOf(clang_getTypedefDeclUnderlyingType(declaration), field, name);
+                return typeOf(clang_getTypedefDeclUnderlyingType(declaration), field, name);
             }
             case CXType_Pointer: {
+                const std::optional<std::uint32_t> width =
+                    scalarWidth(CXType_Pointer);  // whatever it points to
                 const CXType pointee = clang_getCanonicalType(clang_getPointeeType(type));
                 if (pointee.kind == CXType_FunctionProto || pointee.kind == CXType_FunctionNoProto) {
                     const std::string spelled = spelling(clang_getCanonicalType(type));
-                    return {spelled, spelled};
+                    return {{spelled, spelled}, width};
                 }
-                LayoutType layout = layoutTypeOf(clang_getPointeeType(type), none);
-                return {layout.named + "*", layout.plain + "*", layout.record, !layout.record.empty(), 1};
+                const LayoutType to = typeOf(clang_getPointeeType(type), none).layout;
+                return {{to.named + "*", to.plain + "*", to.record, !to.record.empty(), 1}, width};
             }
             case CXType_ConstantArray: {
-                LayoutType layout = layoutTypeOf(clang_getArrayElementType(type), none);
+                Typed typed = typeOf(clang_getArrayElementType(type), none);
                 const auto count = static_cast<std::uint32_t>(clang_getArraySize(type));
                 const std::string bound = clang_Cursor_isNull(field) != 0 ? "" : boundName(unit_, field);
                 // Appended a piece at a time: g++ 12 sees an overlap in "[" + number + "]" (-Wrestrict).
-                layout.named.append("[").append(bound.empty() ? std::to_string(count) : bound).append("]");
-                layout.plain.append("[").append(std::to_string(count)).append("]");
-                layout.count *= count;
-                return layout;
+                typed.layout.named.append("[")
+                    .append(bound.empty() ? std::to_string(count) : bound)
+                    .append("]");
+                typed.layout.plain.append("[").append(std::to_string(count)).append("]");
+                typed.layout.count *= count;
+                if (typed.width) {
+                    typed.width = layouts::arrayWidth(count, *typed.width);
+                }
+                typed.record = nullptr;  // an array is no record's member of records.h
+                return typed;
             }
             case CXType_Enum:
                 return enumerationType(type, typedefName);
@@ -202,25 +197,90 @@ private:
                 break;
         }
         if (const char* scalar = scalarName(type.kind)) {
-            return {scalar, scalar};
+            return {{scalar, scalar}, scalarWidth(type.kind)};
         }
         const CXType canonical = clang_getCanonicalType(type);
-        if (canonical.kind != type.kind) {
-            return layoutTypeOf(canonical, field, typedefName);
+        if (type.kind == CXType_Unexposed && isArithmetic(canonical.kind)) {  // named by a using-declaration?
+            if (const std::optional<CXCursor> named = usingTypes_.typedefOf(spelling(type), canonical)) {
+                return typeOf(clang_getCursorType(*named), field, typedefName);
+            }
         }
-        return {spelling(type), spelling(type)};
+        if (canonical.kind != type.kind) {
+            return typeOf(canonical, field, typedefName);
+        }
+        return {{spelling(type), spelling(type)}};
+    }
+
+    // An arithmetic type that the host's system headers define: as wide as the target's library
+    // makes the type of its name, if it has one; otherwise no rule covers it.
+    [[nodiscard]] static Typed libraryTyped(CXCursor declaration) {
+        const CXCursor scope = clang_getCursorSemanticParent(declaration);
+        const bool inStd =
+            clang_getCursorKind(scope) == CXCursor_Namespace && spelling(scope) == "std" &&
+            clang_getCursorKind(clang_getCursorSemanticParent(scope)) == CXCursor_TranslationUnit;
+        const layouts::LibraryType* target = libraryType(spelling(declaration));
+        if (target != nullptr && (inStd || clang_getCursorKind(scope) == CXCursor_TranslationUnit)) {
+            return {{target->declaredAs, target->declaredAs}, target->width};
+        }
+        const std::string spelled = spelling(clang_getCursorType(declaration));
+        return {{spelled, spelled}, std::nullopt, nullptr, spelled};
+    }
+
+    // An enumeration named through the records that declare it, or, where the header fixes its
+    // type to another width than the rule's, as that type.
+    // NOLINTNEXTLINE(misc-no-recursion): through typeOf, for its integer type
+    [[nodiscard]] Typed enumerationType(CXType type, const std::string& typedefName) const {
+        const CXCursor declaration = clang_getTypeDeclaration(type);
+        // As wide as its underlying type: the one the header fixes (enum phaseType : uchar), else
+        // int, 2 bytes, as the rule for every enumeration has it.
+        Typed underlying = typeOf(clang_getEnumDeclIntegerType(declaration), clang_getNullCursor());
+        if (underlying.width != enumerationWidth()) {  // as records.h would name it, it would not be so wide
+            return underlying;
+        }
+        std::string named = spelling(declaration);
+        if (named.empty() || named.find_first_of("( ") != std::string::npos) {
+            named = typedefName;  // typedef enum { ... } Name;
+        }
+        for (CXCursor parent = clang_getCursorSemanticParent(declaration); isClassOrStruct(parent);
+             parent = clang_getCursorSemanticParent(parent)) {
+            named.insert(0, spelling(parent) + "::");
+        }
+        underlying.layout.named = named;
+        return underlying;
+    }
+    // A record by its name in records.h, else its own, or that of the typedef that names it; as
+    // wide as records.h declares it, where it declares it whole.
+    [[nodiscard]] Typed recordType(CXType type, const std::string& typedefName) const {
+        std::string name = spelling(clang_getTypeDeclaration(type));
+        if (const Definition* definition = definitionOf(type)) {
+            name = definition->declared->name;
+        } else if (name.empty() || name.find_first_of("(< ") != std::string::npos) {
+            name = typedefName;  // typedef struct { ... } Name;
+        }
+        Typed typed{{name, name, name, false, 1}};
+        if (const DeclaredRecord* declared = declaredRecordOf(type);
+            declared != nullptr && !declared->firstMembersOnly) {  // else no size
+            typed.width = declared->size;
+            typed.record = declared;
+        }
+        return typed;
     }
 
     // A data member, by the target's layout rules.
     [[nodiscard]] Member readField(CXCursor field, CXType type) const {
-        Member member{spelling(field), spelling(type), {}, nullptr,
-                      false,           placeOf(field), {}, layoutTypeOf(type, field)};
+        Typed typed = typeOf(type, field);
+        Member member{spelling(field), spelling(type), {}, nullptr, false, writtenPlaceOf(unit_, field), {},
+                      typed.layout};
         if (clang_Cursor_isBitField(field) != 0) {
             member.type = "a bit-field of " + member.type;
         } else if (near_.isNear(field)) {
             member.type = "a near pointer, " + member.type;
         } else {
-            setWidth(member, type);
+            member.width = typed.width;
+            member.record = typed.record;
+            if (!typed.host.empty() && member.type.find(typed.host) == std::string::npos) {
+                member.type += " (the host's " + typed.host + ")";
+            }
         }
         bool aligned = false;
         visitChildren(field, [&](CXCursor child) {
@@ -258,45 +318,11 @@ private:
         return defined ? nullptr : named;
     }
 
-    // A member's width by the target's layout rules, from the header's own type.
-    // NOLINTNEXTLINE(misc-no-recursion): one level per array dimension, and an enumeration's type
-    void setWidth(Member& member, CXType type) const {
-        type = clang_getCanonicalType(type);
-        if (const std::optional<std::uint32_t> width = scalarWidth(type.kind)) {
-            member.width = width;
-            return;
-        }
-        switch (type.kind) {
-            case CXType_Enum:
-                // As wide as its underlying type: the one the header fixes (enum phaseType : uchar),
-                // else int, 2 bytes, as the rule for every enumeration has it.
-                setWidth(member, clang_getEnumDeclIntegerType(clang_getTypeDeclaration(type)));
-                break;
-            case CXType_ConstantArray: {
-                Member element;
-                setWidth(element, clang_getArrayElementType(type));
-                if (element.width) {
-                    const auto count = static_cast<layouts::Size>(clang_getArraySize(type));
-                    member.width = layouts::arrayWidth(count, *element.width);
-                }
-                break;
-            }
-            case CXType_Record:
-                if (const DeclaredRecord* declared = declaredRecordOf(type);
-                    declared != nullptr && !declared->firstMembersOnly) {  // else no size
-                    member.width = declared->size;
-                    member.record = declared;
-                }
-                break;
-            default:
-                break;
-        }
-    }
-
     CXTranslationUnit unit_;
     const Declarations& declarations_;
     const std::vector<Definition>& definitions_;
     NearPointers near_;
+    UsingTypes usingTypes_;
 };
 
 }  // namespace

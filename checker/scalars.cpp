@@ -1,4 +1,5 @@
-// The tables of the scalar types' widths, from the layout rules of layouts/, and of their names.
+// The tables of the scalar types' widths, from the layout rules of layouts/, and of their names; the
+// types of the target's library.
 #include "checker/scalars.h"
 
 #include <algorithm>
@@ -66,6 +67,17 @@ std::optional<std::uint32_t> scalarWidth(CXTypeKind kind) {
 const char* scalarName(CXTypeKind kind) {
     const ScalarName* scalar = std::ranges::find(scalarNames, kind, &ScalarName::kind);
     return scalar != std::end(scalarNames) ? scalar->name : nullptr;
+}
+
+const layouts::LibraryType* libraryType(std::string_view name) {
+    const layouts::LibraryType* type =
+        std::ranges::find(layouts::libraryTypes, name, &layouts::LibraryType::name);
+    return type != std::end(layouts::libraryTypes) ? type : nullptr;
+}
+
+bool isArithmetic(CXTypeKind kind) {
+    return (kind >= CXType_Bool && kind <= CXType_LongDouble) ||
+           (kind >= CXType_Float128 && kind <= CXType_LastBuiltin);
 }
 
 std::uint32_t enumerationWidth() {

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
+
+#include "layouts/library_types.h"
 
 namespace checker {
 
@@ -14,6 +17,12 @@ std::optional<std::uint32_t> scalarWidth(CXTypeKind kind);
 
 // The name records.h gives a type of that kind, or none.
 const char* scalarName(CXTypeKind kind);
+
+// Of the types the target's library defines, the one of that name, or none.
+const layouts::LibraryType* libraryType(std::string_view name);
+
+// Whether a type of that kind is arithmetic: an integer or a floating type.
+bool isArithmetic(CXTypeKind kind);
 
 // The rule's width of every enumeration of records.h, whatever the header fixes as its type.
 std::uint32_t enumerationWidth();

@@ -51,18 +51,46 @@ bool isUninstantiated(CXCursor record) {
            clang_Type_getSizeOf(clang_getCursorType(record)) < 0;
 }
 
-std::map<std::string, CXType> instantiatedFieldTypes(CXCursor record) {
+std::map<std::string, CXType> instantiatedFieldTypes(CXCursor record, CXType named) {
     std::map<std::string, CXType> types;
-    if (clang_equalCursors(membersOf(record), record) == 0) {
-        clang_Type_visitFields(
-            clang_getCursorType(record),
-            [](CXCursor field, CXClientData data) {
-                (*static_cast<std::map<std::string, CXType>*>(data))[spelling(field)] =
-                    clang_getCursorType(field);
-                return CXVisit_Continue;
-            },
-            &types);
+    const CXCursor pattern = membersOf(record);
+    if (clang_equalCursors(pattern, record) != 0) {
+        return types;
     }
+    clang_Type_visitFields(
+        clang_getCursorType(record),
+        [](CXCursor field, CXClientData data) {
+            (*static_cast<std::map<std::string, CXType>*>(data))[spelling(field)] =
+                clang_getCursorType(field);
+            return CXVisit_Continue;
+        },
+        &types);
+    // Those types are canonical: a field of a template's type parameter takes the argument as the
+    // type that names the record writes it (std::uint32_t, which the host makes unsigned int).
+    if (clang_getCursorKind(pattern) != CXCursor_ClassTemplate) {
+        return types;
+    }
+    std::map<std::string, CXType> arguments;
+    int index = 0;
+    visitChildren(pattern, [&](CXCursor child) {
+        const CXCursorKind kind = clang_getCursorKind(child);
+        if (kind == CXCursor_TemplateTypeParameter) {
+            const CXType argument = clang_Type_getTemplateArgumentAsType(named, static_cast<unsigned>(index));
+            if (argument.kind != CXType_Invalid) {
+                arguments[spelling(child)] = argument;
+            }
+        }
+        if (kind == CXCursor_TemplateTypeParameter || kind == CXCursor_NonTypeTemplateParameter ||
+            kind == CXCursor_TemplateTemplateParameter) {
+            ++index;
+        } else if (kind == CXCursor_FieldDecl) {
+            if (const auto argument = arguments.find(spelling(clang_getCursorType(child)));
+                argument != arguments.end()) {
+                types[spelling(child)] = argument->second;
+            }
+        }
+        return CXChildVisit_Continue;
+    });
     return types;
 }
 

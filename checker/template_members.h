@@ -22,8 +22,8 @@ bool declaresVirtualFunctions(CXCursor definition);
 // A specialization of a template that nothing has instantiated, so that it has no members yet.
 bool isUninstantiated(CXCursor record);
 
-// The types of an instantiation's fields, by name, as its template arguments make them; empty for
-// a record that is its own template's members.
-std::map<std::string, CXType> instantiatedFieldTypes(CXCursor record);
+// The types of an instantiation's fields, by name, as its template arguments make them, those of
+// `named`, the type that names it; empty for a record that is its own template's members.
+std::map<std::string, CXType> instantiatedFieldTypes(CXCursor record, CXType named);
 
 }  // namespace checker

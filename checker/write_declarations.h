@@ -7,6 +7,7 @@
 
 #include "checker/declarations.h"
 #include "checker/headers.h"
+#include "checker/rewrite_plan.h"
 
 namespace checker {
 
@@ -18,14 +19,16 @@ struct LayoutFiles {
 struct Rewrite {
     LayoutFiles files;
     std::vector<std::string> changes;   // one line for each record or flag changed, naming its line
-    std::vector<std::string> refusals;  // the check's lines for what records.h cannot declare
+    std::vector<std::string> refusals;  // the lines of what the fix cannot write
     std::vector<std::string> wanted;    // records to declare whose definitions have not been read yet
 };
 
 // `compared` are the declarations the headers were compared with; `declared` holds them and, after
 // them, the records to be declared from the headers (named, with no layout), which the headers were
-// read for too. The files' names are those that the lines of the changes name.
+// read for too; `table`, the members that the equate table's rows name. The files' names are those
+// that the lines of the changes name.
 Rewrite rewriteDeclarations(const Headers& headers, const Declarations& compared,
-                            const Declarations& declared, const LayoutFiles& files);
+                            const Declarations& declared, const LayoutFiles& files,
+                            const std::vector<TableMember>& table);
 
 }  // namespace checker

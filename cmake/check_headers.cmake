@@ -8,17 +8,13 @@ include("${CMAKE_CURRENT_LIST_DIR}/check_arguments.cmake")
 
 check_arguments(arguments "${ARGUMENTS}")
 execute_process(COMMAND "${CHECKER}" ${arguments} RESULT_VARIABLE status)
-# The leading space keeps CMake from wrapping the line.
-if(status STREQUAL "1")
-    # Where the fix could write declarations that agree with the headers, the failure says how.
-    set(fix "")
-    if(FIX)
-        execute_process(COMMAND "${CHECKER}" --fix-dry-run ${arguments} RESULT_VARIABLE fixable OUTPUT_QUIET ERROR_QUIET)
-        if(fixable STREQUAL "0")
-            set(fix "\n run cmake --build ${FIX} to write the declarations from the headers")
-        endif()
-    endif()
-    message(FATAL_ERROR " ${NAME}: the check failed, so gen-equates writes no include file until it passes${fix}")
+# The leading space keeps CMake from wrapping the line. The checker's status says whether the fix
+# mends every difference it printed (1) or not (3).
+set(failed " ${NAME}: the check failed, so gen-equates writes no include file until it passes")
+if(status STREQUAL "1" AND FIX)
+    message(FATAL_ERROR "${failed}\n run cmake --build ${FIX} to write the declarations from the headers")
+elseif(status STREQUAL "1" OR status STREQUAL "3")
+    message(FATAL_ERROR "${failed}")
 elseif(NOT status STREQUAL "0")
     message(FATAL_ERROR " ${NAME}: ${CHECKER} failed (${status}), so gen-equates writes no include file until it passes")
 endif()

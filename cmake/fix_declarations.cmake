@@ -1,10 +1,11 @@
 # <check>-fix's step: runs the checker with --fix, which reads the headers as the check does and
 # writes records.h and flag_list.h into INTO, each whole, or changes nothing and says why. TABLE,
-# the equate table preprocessed, names the records that its rows use, which the fix declares where
-# records.h lacks them. Where INTO declares nothing yet, the declarations of STARTED are copied
-# there first, and RESTART touched once the fix has written them, so that the next build is
-# configured with them; a fix that fails removes the copies. With ELSEWHERE, the declarations are
-# not the framework's: the fix says so, and how to give it its own, and writes nothing.
+# the equate table preprocessed, names the records that its rows use, and the first member of each
+# path, which the fix declares where records.h lacks them. Where INTO declares nothing yet, the
+# declarations of STARTED are copied there first, and RESTART touched once the fix has written
+# them, so that the next build is configured with them; a fix that fails removes the copies. With
+# ELSEWHERE, the declarations are not the framework's: the fix says so, and how to give it its own,
+# and writes nothing.
 # In a cross build, HOST is the build for the build machine, whose checker and table (HOST_TARGETS)
 # the fix first brings up to date there.
 # cmake -DCHECKER=<program> -DARGUMENTS=<file> -DINTO=<dir> -DNAME=<check>
@@ -43,7 +44,9 @@ if(TABLE)
     file(READ "${TABLE}" preprocessed)
     equate_table_rows("${preprocessed}" calls places)
     foreach(call IN LISTS calls)
-        if(call MATCHES "offsetOf<([A-Za-z_][A-Za-z_0-9]*)>")
+        if(call MATCHES "offsetOf<([A-Za-z_][A-Za-z_0-9]*)>[ \t\r\n]*\\([ \t\r\n]*\"([A-Za-z_][A-Za-z_0-9]*)\"")
+            list(APPEND arguments --record "${CMAKE_MATCH_1}::${CMAKE_MATCH_2}")
+        elseif(call MATCHES "offsetOf<([A-Za-z_][A-Za-z_0-9]*)>")
             list(APPEND arguments --record "${CMAKE_MATCH_1}")
         endif()
     endforeach()

@@ -26,14 +26,14 @@ install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/framework_generator ${CMAKE_CURRENT_
 if(TARGET gen-equates-check-headers)
     set_property(TARGET equate_layout_rules APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES
         $<INSTALL_INTERFACE:${sources_dir}>)
-    install(TARGETS gen-equates-check-headers equate_header_reader equate_header_comparison equate_layout_rules
-        EXPORT gen-equates-targets)
+    install(TARGETS gen-equates-check-headers equate_header_reader equate_declaration_writer equate_header_words
+        equate_layout_rules EXPORT gen-equates-targets)
     # The declarations where the installed checker finds them from its own path.
     cmake_path(RELATIVE_PATH sources_dir BASE_DIRECTORY ${CMAKE_INSTALL_BINDIR} OUTPUT_VARIABLE from_program)
     target_compile_definitions(gen-equates-check-headers PRIVATE GEN_EQUATES_INSTALLED_LAYOUTS="${from_program}/layouts")
     file(GLOB checker_headers ${root}/checker/*.h)
-    install(FILES ${root}/checker/main.cpp ${root}/checker/declarations.cpp ${root}/checker/list_records.cmake
-        ${checker_headers} DESTINATION ${sources_dir}/checker)
+    install(FILES ${root}/checker/main.cpp ${root}/checker/declarations.cpp ${root}/checker/compare.cpp
+        ${root}/checker/list_records.cmake ${checker_headers} DESTINATION ${sources_dir}/checker)
     install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/framework_checker DESTINATION ${package_dir})
     list(APPEND package_files FindLibClang.cmake)
 endif()

@@ -261,31 +261,49 @@ struct Layout {
     std::uint32_t line = 0;  // where records.h declares it, for the header check
 };
 
-// The layout rules. Byte packing: the base parts first, in list order, each at the running offset;
-// then the virtual-table pointer of a record that has one; then the data members in declaration
-// order, each at the running offset. Static members take no space. The size is the offset at the end.
+// The layout rules, as a running offset; layOut lays a record out with it, and so does the header
+// check's fix, for the records it writes. Byte packing: the base parts first, in list order, each at
+// the running offset; then the virtual-table pointer of a record that has one; then the data members
+// in declaration order, each at the running offset. Static members take no space. The size is the
+// offset at the end.
+class Placement {
+public:
+    constexpr std::uint32_t base(std::uint32_t size) { return placed(size); }
+    constexpr void virtualTablePointer() { running_ += vtablePointerWidth; }
+    constexpr std::uint32_t member(std::uint32_t width) { return placed(width); }  // a data member
+    [[nodiscard]] constexpr std::uint32_t size() const {
+        return running_ < noRuleWidth ? static_cast<std::uint32_t>(running_) : noRuleWidth;
+    }
+
+private:
+    constexpr std::uint32_t placed(std::uint32_t width) {
+        const auto at = static_cast<std::uint32_t>(running_);
+        running_ += width;
+        return at;
+    }
+    // Wider than any sum of widths, so that one without a rule (noRuleWidth) shows in the sum.
+    std::uint64_t running_ = 0;
+};
+
 template <Size N, Size B>
 consteval Layout<N, B> layOut(const char* name, const ClassHead<B>& head, const Field* members,
                               std::uint32_t line) {
     Layout<N, B> layout{};
     layout.name = name;
     layout.line = line;
-    // Wider than any sum of widths, so that one without a rule (noRuleWidth) shows in the sum.
-    std::uint64_t running = 0;
+    Placement placement;
     for (Size b = 0; b < B; ++b) {
         layout.bases[b] = head.bases[b];
-        layout.bases[b].offset = static_cast<std::uint32_t>(running);
-        running += head.bases[b].size;
+        layout.bases[b].offset = placement.base(head.bases[b].size);
     }
     if (head.hasVirtualFunctions) {
-        running += vtablePointerWidth;
+        placement.virtualTablePointer();
     }
     for (Size i = 0; i < N; ++i) {
         Field& field = layout.fields[i];
         field = members[i];
         if (!field.isStatic) {
-            field.offset = static_cast<std::uint32_t>(running);
-            running += field.width;
+            field.offset = placement.member(field.width);
         }
         Size slot = field.key & (layout.slotCount - 1);
         for (; layout.slots[slot] != 0; slot = (slot + 1) & (layout.slotCount - 1)) {
@@ -296,7 +314,7 @@ consteval Layout<N, B> layOut(const char* name, const ClassHead<B>& head, const 
         }
         layout.slots[slot] = static_cast<std::uint16_t>(i + 1);
     }
-    layout.size = running < noRuleWidth ? static_cast<std::uint32_t>(running) : noRuleWidth;
+    layout.size = placement.size();
     layout.hasVirtualFunctions = head.hasVirtualFunctions;
     layout.tooLarge = layout.size > largestRecord && layout.size != noRuleWidth;
     layout.mistaken = layout.declaredAgain != 0 || layout.tooLarge;

@@ -39,14 +39,17 @@ consteval void declaredTwice(const char* name, const char* record) {
         __builtin_printf("%s is declared twice in %s", name, record);
     }
 }
+// The flags' two mistakes, in words that the header check's fix says too, of the values it would write.
+#define GEN_EQUATES_BIT_OF_ANOTHER_FLAG "%s is the bit of %s: each flag of a word must be a bit of its own"
+#define GEN_EQUATES_BITS_OF_NO_FLAG "%s has a bit that no flag of one bit of its word has"
 consteval void bitOfAnotherFlag(const char* flag, const char* other) {
     if (flag[0] != '\0') {
-        __builtin_printf("%s is the bit of %s: each flag of a word must be a bit of its own", flag, other);
+        __builtin_printf(GEN_EQUATES_BIT_OF_ANOTHER_FLAG, flag, other);
     }
 }
 consteval void bitsOfNoFlag(const char* flag) {
     if (flag[0] != '\0') {
-        __builtin_printf("%s has a bit that no flag of one bit of its word has", flag);
+        __builtin_printf(GEN_EQUATES_BITS_OF_NO_FLAG, flag);
     }
 }
 

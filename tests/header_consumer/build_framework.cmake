@@ -198,6 +198,14 @@ fails("an included header changed"
     "${project}/include/streams/streambuf.h:15:10: error: streambuf declares unbuf_ as long (4 bytes); ${layouts}/records.h:131 declares it 2 bytes")
 change(streams/streambuf.h "long unbuf_;" "int unbuf_;")
 quiet("the included header restored")
+
+# A header that includes a standard header, whose path libclang names through a symbolic link:
+# the depfile names it as it is, so that a build with nothing changed runs nothing.
+change(types.h "typedef unsigned short ushort;" "typedef unsigned short ushort;\n#include <cstddef>")
+quiet("a header that includes a standard header")
+not_rerun("a header that includes a standard header, then nothing changed")
+change(types.h "typedef unsigned short ushort;\n#include <cstddef>" "typedef unsigned short ushort;")
+quiet("the standard header taken out again")
 not_rerun("a build with nothing changed since")
 
 if(NOT TOOLCHAIN)

@@ -5,8 +5,9 @@
 # cmake -DCHECKER=<program> -DHEADERS=<dir> -DNAMES=<header;...> [-DINCLUDE=<dir>] -DWORK=<dir> -DLAYOUTS=<dir>
 #       [-DIN=<file> -DFROM=<text> -DTO=<text> [-DALSO_IN=... -DALSO_FROM=... -DALSO_TO=...]]
 #       [-DARGS=<checker argument;...>] [-DWRAP=<namespace>] [-DRUN_IN=outside|symlink]
-#       [-DINSTALL=<build dir>] [-DDEPFILE=ON] [-DSAYS=<lines>] -P check_case.cmake
-# In SAYS, <work> stands for the directory of the copied headers and <layouts> for LAYOUTS.
+#       [-DINSTALL=<build dir>] [-DDEPFILE=ON] [-DSAYS=<lines> [-DUNMENDABLE=ON]] -P check_case.cmake
+# In SAYS, <work> stands for the directory of the copied headers and <layouts> for LAYOUTS. The
+# check exits with 1 where the fix mends all it says, and with 3, UNMENDABLE, where it cannot.
 # WRAP includes the headers in that namespace (fw::ui), RUN_IN runs the checker in a directory
 # beside the headers (naming them by absolute paths) or names them through a symlinked directory,
 # INSTALL runs the checker installed from that build (and so cites the installed declarations),
@@ -69,7 +70,10 @@ execute_process(COMMAND "${checker}" --stamp "${WORK}/checked" --depfile "${WORK
 if(SAYS)
     string(REPLACE "<work>" "${WORK}" expected "${SAYS}\n")
     string(REPLACE "<layouts>" "${layouts}" expected "${expected}")
-    set(expected_status 1)
+    set(expected_status 1)  # the fix mends it all
+    if(UNMENDABLE)
+        set(expected_status 3)
+    endif()
 else()
     set(expected "")
     set(expected_status 0)
@@ -94,6 +98,20 @@ if(DEPFILE)
         string(FIND "${depfile}" " ${escaped}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "the depfile does not name ${WORK}/${file} as Make reads it:\n${depfile}")
+        endif()
+    endforeach()
+    # Every file it names is there: a `..` after a symbolic link to a directory (as libclang names
+    # the standard headers on Debian) is not taken out against the link's name.
+    string(REPLACE "\\\n" " " names "${depfile}")
+    string(REPLACE "\\ " "<space>" names "${names}")
+    string(REPLACE "\\#" "#" names "${names}")
+    string(REPLACE "$$" "$" names "${names}")
+    string(REGEX REPLACE "[ \n]+" ";" names "${names}")
+    list(POP_FRONT names)  # the stamp, which the depfile is for
+    foreach(name IN LISTS names)
+        string(REPLACE "<space>" " " name "${name}")
+        if(NOT EXISTS "${name}")
+            message(FATAL_ERROR "the depfile names ${name}, which does not exist:\n${depfile}")
         endif()
     endforeach()
     # The stamp has the time the check began, before it read the headers and wrote the depfile, so

@@ -209,7 +209,7 @@ header_fix(own_virtual_table_pointer REFUSES IN include/objects.h
     SAYS "<include>/views.h:39:13: error: TView declares a virtual member function, ~TView, where its bases declare none, so it has a virtual-table pointer of its own, which no layout rule covers")
 # A flag on the bit of another flag of its word, which layouts/flags.h would refuse.
 header_fix(flag_on_a_taken_bit REFUSES IN include/views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
-    SAYS "<include>/views.h:19:14: error: sfFocused would be 0x0020, the bit of sfSelected: each flag of a word must be a bit of its own")
+    SAYS "<include>/views.h:19:14: error: sfFocused would be 0x0020, but then sfFocused is the bit of sfSelected: each flag of a word must be a bit of its own")
 header_fix(type_without_rule REFUSES IN include/editors.h FROM "int drawLine;" TO "long long drawLine;"
     SAYS "<include>/editors.h:31:15: error: TEditor declares drawLine as long long, which no layout rule covers")
 header_fix(record_missing REFUSES IN include/drivers.h FROM "class TDrawBuffer {" TO "class TScreenBuffer {"

@@ -2,11 +2,11 @@
 # record and a flag added to layouts/ alone (added_to_layouts.cmake).
 # The framework's headers against layouts/: each set of test headers agrees with them, and each
 # change to one (IN the file, FROM -> TO, and ALSO_IN, ALSO_FROM -> ALSO_TO) makes the check print
-# exactly the lines it SAYS, or nothing. <work> in them stands for the directory of the headers, and
+# exactly the lines it SAYS, or nothing; UNMENDABLE: what it says is more than the fix can mend. <work> in them stands for the directory of the headers, and
 # <layouts> for the declarations' (check_case.cmake has the rest of the options).
 if(GEN_EQUATES_HEADER_CHECK)
     function(header_check name)
-        cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALLED;DEPFILE"
+        cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALLED;DEPFILE;UNMENDABLE"
             "SET;IN;FROM;TO;ALSO_IN;ALSO_FROM;ALSO_TO;SAYS;WRAP;RUN_IN" "ARGS")
         if(arg_SET STREQUAL "c_style")
             set(args -DHEADERS=${CMAKE_CURRENT_SOURCE_DIR}/headers_c_style -DINCLUDE=include
@@ -23,6 +23,9 @@ if(GEN_EQUATES_HEADER_CHECK)
         if(arg_INSTALLED)
             list(APPEND args -DINSTALL=${PROJECT_BINARY_DIR})
         endif()
+        if(arg_UNMENDABLE)
+            list(APPEND args -DUNMENDABLE=ON)
+        endif()
         set(work ${CMAKE_CURRENT_BINARY_DIR}/header_check/${name})
         if(arg_DEPFILE)
             list(APPEND args -DDEPFILE=ON)
@@ -36,7 +39,7 @@ if(GEN_EQUATES_HEADER_CHECK)
 
     header_check(unchanged)
     header_check(c_style_unchanged SET c_style)
-    header_check(c_style_flag_changed SET c_style IN include/fw/views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
+    header_check(c_style_flag_changed UNMENDABLE SET c_style IN include/fw/views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
         SAYS "<work>/include/fw/views.h:16:5: error: sfFocused is 0x0020; <layouts>/flag_list.h:9 declares it 0x0040")
     header_check(namespaced WRAP fw::ui ARGS --namespace fw::ui)
 
@@ -46,6 +49,10 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(member_added_through_a_macro IN views.h FROM "ushort options;" TO "ushort options;\n    MEMBER(ushort, helpCtx)"
         ALSO_IN views.h ALSO_FROM "#define VIEWS_H" ALSO_TO "#define VIEWS_H\n#define MEMBER(type, name) type name;"
         SAYS "views.h:49:5: error: TView declares helpCtx (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
+    # One of an X-macro list is named where the list spells it, with a note where the list is expanded.
+    header_check(member_of_an_x_macro_list IN views.h FROM "    ushort options;\n    ushort eventMask;" TO "    VIEW_WORDS(MEMBER)"
+        ALSO_IN views.h ALSO_FROM "#define VIEWS_H" ALSO_TO "#define VIEWS_H\n#define MEMBER(type, name) type name;\n#define VIEW_WORDS(X) \\\n    X(ushort, options) \\\n    X(uchar, eventMask)"
+        SAYS "views.h:7:14: error: TView declares eventMask as uchar (1 byte); <layouts>/records.h:50 declares it 2 bytes\nviews.h:51:5: note: in expansion of macro 'VIEW_WORDS'")
     header_check(member_added_last IN views.h FROM "static uchar errorAttr;" TO "static uchar errorAttr;\n    ushort helpCtx;"
         SAYS "views.h:61:12: error: TView declares helpCtx (2 bytes) after errorAttr; <layouts>/records.h:60 declares nothing after errorAttr")
     header_check(member_removed IN views.h FROM "ushort eventMask;\n    " TO ""
@@ -107,54 +114,76 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(scoped_enumeration_of_a_fixed_long IN views.h FROM "enum phaseType {" TO "enum class phaseType : long {"
         ALSO_IN views.h ALSO_FROM "    phaseType phase;" ALSO_TO "    TView::phaseType phase;"
         SAYS "views.h:85:22: error: TGroup declares phase as TView::phaseType (4 bytes); <layouts>/records.h:75 declares it 2 bytes")
-    header_check(type_without_rule IN editors.h FROM "int drawLine;" TO "long long drawLine;"
+    header_check(type_without_rule UNMENDABLE IN editors.h FROM "int drawLine;" TO "long long drawLine;"
         SAYS "editors.h:31:15: error: TEditor declares drawLine as long long, which no layout rule covers")
-    header_check(array_of_a_type_without_rule IN editors.h FROM "int drawLine;" TO "long long drawLine[2];"
+    header_check(array_of_a_type_without_rule UNMENDABLE IN editors.h FROM "int drawLine;" TO "long long drawLine[2];"
         SAYS "editors.h:31:15: error: TEditor declares drawLine as long long[2], which no layout rule covers")
 
+    # A type of the host's library is as wide as the target's library makes the type of its name,
+    # through the framework's typedefs and a template's arguments too, never as wide as the host
+    # makes it; one that the target's library lacks has no rule.
+    header_check(library_types_of_the_target IN types.h FROM "typedef unsigned short ushort;"
+        TO "typedef unsigned short ushort;\n#include <cstdint>\n#include <stddef.h>"
+        ALSO_IN views.h ALSO_FROM "    uchar lockFlag;\n    ushort endState;" ALSO_TO "    std::uint8_t lockFlag;\n    size_t endState;")
+    header_check(library_type_through_a_using IN types.h FROM "typedef unsigned short ushort;"
+        TO "typedef unsigned short ushort;\n#include <cstdint>\nusing ulong = std::uint32_t;"
+        ALSO_IN textview.h ALSO_FROM "    ushort bufSize;" ALSO_TO "    ulong bufSize;"
+        SAYS "textview.h:23:11: error: TTerminal declares bufSize as ulong (4 bytes); <layouts>/records.h:151 declares it 2 bytes")
+    header_check(library_type_of_stdint_h IN views.h FROM "ushort endState;" TO "uint32_t endState;"
+        ALSO_IN views.h ALSO_FROM "#define VIEWS_H" ALSO_TO "#define VIEWS_H\n#include <stdint.h>"
+        SAYS "views.h:89:14: error: TGroup declares endState as uint32_t (4 bytes); <layouts>/records.h:78 declares it 2 bytes")
+    header_check(library_type_as_a_template_argument IN objects.h FROM "class TPoint {\npublic:" TO "#include <cstdint>\ntemplate <class T>\nclass TPointOf {\npublic:\n    T x, y;\n};\ntypedef TPointOf<std::int32_t> TPoint;\n\nclass TOldPoint {\npublic:"
+        SAYS "objects.h:11:7: error: TPoint declares x as std::int32_t (4 bytes); <layouts>/records.h:24 declares it 2 bytes\nobjects.h:11:10: error: TPoint declares y as std::int32_t (4 bytes); <layouts>/records.h:25 declares it 2 bytes")
+    header_check(library_type_without_rule UNMENDABLE IN editors.h FROM "int drawLine;" TO "std::intptr_t drawLine;"
+        ALSO_IN editors.h ALSO_FROM "#define EDITORS_H" ALSO_TO "#define EDITORS_H\n#include <cstdint>"
+        SAYS "editors.h:32:19: error: TEditor declares drawLine as std::intptr_t, which no layout rule covers")
+    header_check(library_type_without_rule_through_a_typedef UNMENDABLE IN editors.h FROM "int drawLine;" TO "Line drawLine;"
+        ALSO_IN editors.h ALSO_FROM "#define EDITORS_H" ALSO_TO "#define EDITORS_H\n#include <stdint.h>\ntypedef int64_t Line;"
+        SAYS "editors.h:33:10: error: TEditor declares drawLine as Line (the host's int64_t), which no layout rule covers")
+
     # What the layout rules cannot express is a difference, named at its line.
-    header_check(anonymous_union IN views.h FROM "ushort endState;" TO "ushort endState;\n    union { char u1; long u2; };"
+    header_check(anonymous_union UNMENDABLE IN views.h FROM "ushort endState;" TO "ushort endState;\n    union { char u1; long u2; };"
         SAYS "views.h:89:5: error: TGroup declares an anonymous union after endState, which no layout rule covers")
     # A member of records.h inside one is not missing besides: the union is the difference.
-    header_check(member_in_an_anonymous_union IN views.h FROM "    uchar drawLock;" TO "    union { uchar drawLock; char lockByte; };"
+    header_check(member_in_an_anonymous_union UNMENDABLE IN views.h FROM "    uchar drawLock;" TO "    union { uchar drawLock; char lockByte; };"
         SAYS "views.h:98:5: error: TScroller declares an anonymous union after delta, which no layout rule covers")
-    header_check(anonymous_struct IN views.h FROM "uchar dragMode;" TO "uchar dragMode;\n    struct { int a, b; };"
+    header_check(anonymous_struct UNMENDABLE IN views.h FROM "uchar dragMode;" TO "uchar dragMode;\n    struct { int a, b; };"
         SAYS "views.h:54:5: error: TView declares an anonymous struct after dragMode, which no layout rule covers")
-    header_check(bit_field IN views.h FROM "uchar growMode;" TO "uchar growMode : 8;"
+    header_check(bit_field UNMENDABLE IN views.h FROM "uchar growMode;" TO "uchar growMode : 8;"
         SAYS "views.h:52:11: error: TView declares growMode as a bit-field of uchar, which no layout rule covers")
-    header_check(near_pointer IN views.h FROM "ushort far *buffer;" TO "ushort near *buffer;" ARGS -Dnear=
+    header_check(near_pointer UNMENDABLE IN views.h FROM "ushort far *buffer;" TO "ushort near *buffer;" ARGS -Dnear=
         SAYS "views.h:86:18: error: TGroup declares buffer as a near pointer, ushort *, which no layout rule covers")
     # The near is the macro's expansion, whatever macro spells it, and a const may follow the `*`.
-    header_check(near_pointer_through_a_macro IN views.h FROM "ushort far *buffer;" TO "ushort _NEAR *buffer;"
+    header_check(near_pointer_through_a_macro UNMENDABLE IN views.h FROM "ushort far *buffer;" TO "ushort _NEAR *buffer;"
         ALSO_IN views.h ALSO_FROM "#define VIEWS_H" ALSO_TO "#define VIEWS_H\n#define _NEAR near" ARGS -Dnear=
         SAYS "views.h:87:19: error: TGroup declares buffer as a near pointer, ushort *, which no layout rule covers")
-    header_check(const_near_pointer IN views.h FROM "ushort far *buffer;" TO "ushort near * const buffer;" ARGS -Dnear=
+    header_check(const_near_pointer UNMENDABLE IN views.h FROM "ushort far *buffer;" TO "ushort near * const buffer;" ARGS -Dnear=
         SAYS "views.h:86:25: error: TGroup declares buffer as a near pointer, ushort *const, which no layout rule covers")
-    header_check(near_pointer_of_a_typedef IN views.h FROM "ushort far *buffer;" TO "NearWords buffer;"
+    header_check(near_pointer_of_a_typedef UNMENDABLE IN views.h FROM "ushort far *buffer;" TO "NearWords buffer;"
         ALSO_IN types.h ALSO_FROM "typedef unsigned short ushort;" ALSO_TO "typedef unsigned short ushort;\ntypedef ushort near *NearWords;"
         ARGS -Dnear= SAYS "views.h:86:15: error: TGroup declares buffer as a near pointer, NearWords, which no layout rule covers")
-    header_check(far_and_near_pointers_in_one_declaration IN textview.h FROM "char huge *buffer;" TO "char huge *buffer, near *spare;"
+    header_check(far_and_near_pointers_in_one_declaration UNMENDABLE IN textview.h FROM "char huge *buffer;" TO "char huge *buffer, near *spare;"
         ARGS -Dnear= SAYS "textview.h:24:30: error: TTerminal declares spare (a near pointer, char *, which no layout rule covers) after buffer; <layouts>/records.h:153 declares queFront there")
-    header_check(near_pointer_before_a_scalar_in_one_declaration IN textview.h FROM "ushort queFront, queBack;"
+    header_check(near_pointer_before_a_scalar_in_one_declaration UNMENDABLE IN textview.h FROM "ushort queFront, queBack;"
         TO "ushort near *queFront, queBack;" ARGS -Dnear=
         SAYS "textview.h:25:18: error: TTerminal declares queFront as a near pointer, ushort *, which no layout rule covers")
     # Only a near at the member's own pointer makes it one; an array of near pointers is no rule's.
     header_check(far_pointer_to_a_near_pointer IN views.h FROM "ushort far *buffer;" TO "ushort near * far *buffer;" ARGS -Dnear=)
     header_check(near_parameter_of_a_function_pointer IN views.h FROM "TView *current;" TO "void (*current)(TView near *p);"
         ARGS -Dnear=)
-    header_check(array_of_near_pointers_of_a_typedef IN views.h FROM "ushort far *buffer;" TO "NearWords buffer[1];"
+    header_check(array_of_near_pointers_of_a_typedef UNMENDABLE IN views.h FROM "ushort far *buffer;" TO "NearWords buffer[1];"
         ALSO_IN types.h ALSO_FROM "typedef unsigned short ushort;" ALSO_TO "typedef unsigned short ushort;\ntypedef ushort near *NearWords;"
         ARGS -Dnear= SAYS "views.h:86:15: error: TGroup declares buffer as a near pointer, NearWords[1], which no layout rule covers")
-    header_check(virtual_base IN textview.h FROM "public TScroller, public streambuf" TO "virtual public TScroller, public streambuf"
+    header_check(virtual_base UNMENDABLE IN textview.h FROM "public TScroller, public streambuf" TO "virtual public TScroller, public streambuf"
         SAYS "textview.h:9:36: error: TTextDevice derives from TScroller as a virtual base, which no layout rule covers")
-    header_check(virtual_second_base IN textview.h FROM "public TScroller, public streambuf" TO "public TScroller, virtual public streambuf"
+    header_check(virtual_second_base UNMENDABLE IN textview.h FROM "public TScroller, public streambuf" TO "public TScroller, virtual public streambuf"
         SAYS "textview.h:9:54: error: TTextDevice derives from streambuf as a virtual base, which no layout rule covers")
-    header_check(packing_pragma IN views.h FROM "class TGroup : public TView {" TO "#pragma pack(push, 2)\nclass TGroup : public TView {"
+    header_check(packing_pragma UNMENDABLE IN views.h FROM "class TGroup : public TView {" TO "#pragma pack(push, 2)\nclass TGroup : public TView {"
         ALSO_IN views.h ALSO_FROM "class TScroller" ALSO_TO "#pragma pack(pop)\n\nclass TScroller"
         SAYS "views.h:76:7: error: TGroup is aligned to 2 bytes by #pragma pack or an alignment attribute; the target packs every record to the byte")
-    header_check(aligned_member IN views.h FROM "uchar lockFlag;" TO "alignas(2) uchar lockFlag;"
+    header_check(aligned_member UNMENDABLE IN views.h FROM "uchar lockFlag;" TO "alignas(2) uchar lockFlag;"
         SAYS "views.h:87:22: error: TGroup declares lockFlag as uchar aligned by an attribute, which no layout rule covers")
-    header_check(aligned_record IN objects.h FROM "class TRect {" TO "class alignas(2) TRect {"
+    header_check(aligned_record UNMENDABLE IN objects.h FROM "class TRect {" TO "class alignas(2) TRect {"
         SAYS "objects.h:19:18: error: TRect is aligned to 2 bytes by #pragma pack or an alignment attribute; the target packs every record to the byte")
 
     # Bases and virtual-table pointers.
@@ -174,7 +203,7 @@ if(GEN_EQUATES_HEADER_CHECK)
         ALSO_IN objects.h ALSO_FROM "    virtual void shutDown();\n};" ALSO_TO "    virtual void shutDown();\n};\ntypedef TObjectOf<int> TObject;")
     header_check(virtual_functions_in_a_root IN objects.h FROM "int x, y;" TO "virtual void draw();\n    virtual void move();\n    int x, y;"
         SAYS "objects.h:16:18: error: TPoint declares a virtual member function, draw, so it begins with a virtual-table pointer; <layouts>/records.h:23 declares it without virtualFunctions")
-    header_check(virtual_functions_removed IN objects.h FROM "virtual ~TObject() {}\n    static void destroy(TObject* o);\n    virtual void shutDown();"
+    header_check(virtual_functions_removed UNMENDABLE IN objects.h FROM "virtual ~TObject() {}\n    static void destroy(TObject* o);\n    virtual void shutDown();"
         TO "~TObject() {}\n    static void destroy(TObject* o);\n    void shutDown();"
         SAYS "objects.h:31:7: error: TObject declares no virtual member function, so it has no virtual-table pointer; <layouts>/records.h:39 declares it with virtualFunctions\nviews.h:39:13: error: TView declares a virtual member function, ~TView, where its bases declare none, so it has a virtual-table pointer of its own, which no layout rule covers")
     header_check(only_a_virtual_destructor IN objects.h FROM "virtual void shutDown();" TO "void shutDown();")
@@ -188,9 +217,9 @@ if(GEN_EQUATES_HEADER_CHECK)
         SAYS "<work>/streams/streambuf.h:5:7: error: streambuf declares no virtual member function, so it has no virtual-table pointer; <layouts>/records.h:129 declares it with virtualFunctions")
 
     # The framework's own definitions: not a forward declaration, nor one of a class or another namespace.
-    header_check(record_missing IN drivers.h FROM "class TDrawBuffer {" TO "class TScreenBuffer {"
+    header_check(record_missing UNMENDABLE IN drivers.h FROM "class TDrawBuffer {" TO "class TScreenBuffer {"
         SAYS "<layouts>/records.h:170:1: error: the headers define no class or struct TDrawBuffer")
-    header_check(only_a_forward_declaration IN views.h FROM "class TGroup : public TView {\npublic:\n    TGroup(const TRect& bounds);\n    ~TGroup();"
+    header_check(only_a_forward_declaration UNMENDABLE IN views.h FROM "class TGroup : public TView {\npublic:\n    TGroup(const TRect& bounds);\n    ~TGroup();"
         TO "class TGroupOf : public TView {\npublic:\n    TGroupOf(const TRect& bounds);\n    ~TGroupOf();"
         SAYS "<layouts>/records.h:71:1: error: the headers define no class or struct TGroup")
     header_check(same_named_record_elsewhere IN objects.h FROM "class TPoint {"
@@ -222,22 +251,29 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(record_of_a_using_declaration IN objects.h FROM "class TPoint {" TO "namespace uix {\nclass TPoint {"
         ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace uix\nusing uix::TPoint;")
     # A using-directive brings no record in; one not found is one difference, not one more per member of its type.
-    header_check(record_of_a_using_directive WRAP ui ARGS --namespace ui IN objects.h FROM "class TPoint {" TO "namespace geometry {\nclass TPoint {"
-        ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace geometry\nusing namespace geometry;"
-        SAYS "<layouts>/records.h:23:1: error: the headers define no class or struct TPoint in namespace ui or one that encloses it; objects.h:8:7 defines ui::geometry::TPoint, which is not looked up")
+    header_check(record_of_a_using_directive UNMENDABLE WRAP ui ARGS --namespace ui IN drivers.h FROM "struct MouseEventType {" TO "namespace geometry {\nstruct MouseEventType {"
+        ALSO_IN drivers.h ALSO_FROM "    Boolean doubleClick;\n};" ALSO_TO "    Boolean doubleClick;\n};\n}  // namespace geometry\nusing namespace geometry;"
+        SAYS "<layouts>/records.h:162:1: error: the headers define no class or struct MouseEventType in namespace ui or one that encloses it; drivers.h:8:8 defines ui::geometry::MouseEventType, which is not looked up")
+    # But a record that a record found derives from or holds is the one the front end resolved its
+    # name to, in whatever namespace: TPoint, which TRect holds, and streambuf, a base of TTextDevice.
+    header_check(held_record_of_a_using_directive WRAP ui ARGS --namespace ui IN objects.h FROM "class TPoint {" TO "namespace geometry {\nclass TPoint {"
+        ALSO_IN objects.h ALSO_FROM "    int x, y;\n};" ALSO_TO "    int x, y;\n};\n}  // namespace geometry\nusing namespace geometry;")
+    header_check(base_in_a_sibling_namespace WRAP fw::ui ARGS --namespace fw::ui IN streams/streambuf.h
+        FROM "class streambuf {" TO "}  // namespace ui\nnamespace io {\nclass streambuf {"
+        ALSO_IN streams/streambuf.h ALSO_FROM "};\n\n#endif" ALSO_TO "};\n}  // namespace io\nnamespace ui {\nusing namespace io;\n\n#endif")
     # Records and flags found together in a namespace that the lookup does not reach are one line,
     # which names it; one found in a class is its own line, which says where.
-    header_check(namespace_misnamed WRAP uic ARGS --namespace ui
+    header_check(namespace_misnamed UNMENDABLE WRAP uic ARGS --namespace ui
         SAYS "objects.h:7:7: error: the headers define 13 records and 24 flags in namespace uic, not in namespace ui or one that encloses it: name it with NAMESPACE uic")
-    header_check(namespace_not_named WRAP fw::uic
+    header_check(namespace_not_named UNMENDABLE WRAP fw::uic
         SAYS "objects.h:7:7: error: the headers define 13 records and 24 flags in namespace fw::uic, not in the global namespace: name it with NAMESPACE fw::uic")
-    header_check(flag_in_a_class IN views.h FROM "ofFirstClick = 0x004, ofFramed = 0x008," TO "ofFirstClick = 0x004,"
+    header_check(flag_in_a_class UNMENDABLE IN views.h FROM "ofFirstClick = 0x004, ofFramed = 0x008," TO "ofFirstClick = 0x004,"
         ALSO_IN views.h ALSO_FROM "class TView : public TObject {" ALSO_TO "struct TViewModes {\n    enum { ofFramed = 0x008 };\n};\n\nclass TView : public TObject {"
         SAYS "<layouts>/flag_list.h:19:1: error: the headers define no constant ofFramed; views.h:33:12 defines TViewModes::ofFramed, which is not looked up")
     header_check(namespaced_flag_as_a_macro_of_constants WRAP fw::ui ARGS --namespace fw::ui IN views.h
         FROM "ofCentered = ofCenterX | ofCenterY, " TO ""
         ALSO_IN views.h ALSO_FROM "class TView : public TObject {" ALSO_TO "#define ofCentered (ofCenterX | ofCenterY)\n\nclass TView : public TObject {")
-    header_check(namespaced_flag_changed WRAP fw::ui ARGS --namespace fw::ui IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
+    header_check(namespaced_flag_changed UNMENDABLE WRAP fw::ui ARGS --namespace fw::ui IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
         SAYS "views.h:19:14: error: sfFocused is 0x0020; <layouts>/flag_list.h:9 declares it 0x0040")
 
     # Records defined by typedefs, and flags by enumerators and macros.
@@ -247,7 +283,7 @@ if(GEN_EQUATES_HEADER_CHECK)
         TO "typedef struct {\n    uchar buttons;\n    TPoint where;"
         ALSO_IN drivers.h ALSO_FROM "    Boolean doubleClick;\n};" ALSO_TO "    Boolean doubleClick;\n} MouseEventType;"
         SAYS "drivers.h:8:11: error: MouseEventType declares buttons (1 byte) as its first member; <layouts>/records.h:163 declares where there")
-    header_check(typedef_of_a_union IN drivers.h FROM "struct MouseEventType {" TO "typedef union {"
+    header_check(typedef_of_a_union UNMENDABLE IN drivers.h FROM "struct MouseEventType {" TO "typedef union {"
         ALSO_IN drivers.h ALSO_FROM "    Boolean doubleClick;\n};" ALSO_TO "    Boolean doubleClick;\n} MouseEventType;"
         SAYS "<layouts>/records.h:162:1: error: the headers define no class or struct MouseEventType")
     header_check(typedef_of_a_template IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
@@ -255,11 +291,11 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(typedef_of_a_template_changed IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
         ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort data[width + 1];\n};\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;"
         SAYS "drivers.h:22:12: error: TDrawBuffer declares data as ushort[133] (266 bytes); <layouts>/records.h:171 declares it 264 bytes")
-    header_check(typedef_of_a_packed_template IN drivers.h FROM "class TDrawBuffer {" TO "#pragma pack(push, 2)\ntemplate <int width>\nclass TDrawBufferOf {"
+    header_check(typedef_of_a_packed_template UNMENDABLE IN drivers.h FROM "class TDrawBuffer {" TO "#pragma pack(push, 2)\ntemplate <int width>\nclass TDrawBufferOf {"
         ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort data[width];\n};\n#pragma pack(pop)\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;"
         SAYS "drivers.h:15:7: error: TDrawBuffer is aligned to 2 bytes by #pragma pack or an alignment attribute; the target packs every record to the byte")
     # The errors of an instantiation are the header's, as a compile of it would find them.
-    header_check(typedef_of_a_template_that_cannot_be_instantiated IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
+    header_check(typedef_of_a_template_that_cannot_be_instantiated UNMENDABLE IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
         ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};" ALSO_TO "ushort data[width - 200];\n};\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;"
         SAYS "drivers.h:22:17: error: 'data' declared as an array with a negative size")
     # An explicit specialization has members of its own; an explicit instantiation has its template's.
@@ -276,50 +312,52 @@ if(GEN_EQUATES_HEADER_CHECK)
     header_check(typedef_of_an_explicit_instantiation IN drivers.h FROM "class TDrawBuffer {" TO "template <int width>\nclass TDrawBufferOf {"
         ALSO_IN drivers.h ALSO_FROM "ushort data[maxViewWidth];\n};"
         ALSO_TO "ushort data[width];\n};\ntemplate class TDrawBufferOf<maxViewWidth>;\ntypedef TDrawBufferOf<maxViewWidth> TDrawBuffer;")
-    header_check(flag_value_changed IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
+    header_check(flag_value_changed UNMENDABLE IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x020"
         SAYS "views.h:19:14: error: sfFocused is 0x0020; <layouts>/flag_list.h:9 declares it 0x0040")
-    header_check(flag_value_with_a_letter_digit IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x0C0"
+    header_check(flag_value_with_a_letter_digit UNMENDABLE IN views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x0C0"
         SAYS "views.h:19:14: error: sfFocused is 0x00C0; <layouts>/flag_list.h:9 declares it 0x0040")
-    header_check(flag_as_an_enumerator IN views.h FROM "const ushort sfFocused = 0x040;" TO "enum { sfFocused = 0x020 };"
+    header_check(flag_as_an_enumerator UNMENDABLE IN views.h FROM "const ushort sfFocused = 0x040;" TO "enum { sfFocused = 0x020 };"
         SAYS "views.h:19:8: error: sfFocused is 0x0020; <layouts>/flag_list.h:9 declares it 0x0040")
     header_check(flag_as_a_macro IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x800")
-    header_check(flag_as_a_macro_changed IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x400"
+    header_check(flag_as_a_macro_changed UNMENDABLE IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x400"
         SAYS "views.h:24:9: error: sfExposed is 0x0400; <layouts>/flag_list.h:14 declares it 0x0800")
     # The macro as the headers leave it stands: over a constant of that name, and at its last definition.
-    header_check(flag_as_a_macro_over_a_constant IN views.h FROM "const ushort sfExposed = 0x800;" TO "const ushort sfExposed = 0x800;\n#define sfExposed 0x400"
+    header_check(flag_as_a_macro_over_a_constant UNMENDABLE IN views.h FROM "const ushort sfExposed = 0x800;" TO "const ushort sfExposed = 0x800;\n#define sfExposed 0x400"
         SAYS "views.h:25:9: error: sfExposed is 0x0400; <layouts>/flag_list.h:14 declares it 0x0800")
-    header_check(flag_as_a_macro_defined_again IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x800\n#undef sfExposed\n#define sfExposed 0x400"
+    header_check(flag_as_a_macro_defined_again UNMENDABLE IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x800\n#undef sfExposed\n#define sfExposed 0x400"
         SAYS "views.h:26:9: error: sfExposed is 0x0400; <layouts>/flag_list.h:14 declares it 0x0800")
     header_check(flag_as_a_macro_of_constants IN views.h FROM "ofCentered = ofCenterX | ofCenterY, " TO ""
         ALSO_IN views.h ALSO_FROM "class TView : public TObject {" ALSO_TO "#define ofCentered (ofCenterX | ofCenterY)\n\nclass TView : public TObject {")
-    header_check(flag_as_a_macro_undefined IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x800\n#undef sfExposed"
+    header_check(flag_as_a_macro_undefined UNMENDABLE IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed 0x800\n#undef sfExposed"
         SAYS "<layouts>/flag_list.h:14:1: error: the headers define no constant sfExposed")
-    header_check(flag_as_a_macro_without_a_value IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed"
+    header_check(flag_as_a_macro_without_a_value UNMENDABLE IN views.h FROM "const ushort sfExposed = 0x800;" TO "#define sfExposed"
         SAYS "views.h:24:9: error: sfExposed is not an integer constant; <layouts>/flag_list.h:14 declares it 0x0800")
 
     # Records declared in part: only the members that records.h declares.
-    header_check(partial_record_member_first IN drivers.h FROM "protected:\n    ushort data[maxViewWidth];"
+    header_check(partial_record_member_first UNMENDABLE IN drivers.h FROM "protected:\n    ushort data[maxViewWidth];"
         TO "protected:\n    MouseEventType last;\n    ushort data[maxViewWidth];"
         SAYS "drivers.h:21:20: error: TDrawBuffer declares last (MouseEventType, which no layout rule covers) as its first member; <layouts>/records.h:171 declares data there")
     header_check(member_past_a_partial_record IN drivers.h FROM "Boolean doubleClick;" TO "long long doubleClick;")
 
     # What the front end reads, and the paths the lines name.
-    header_check(header_that_does_not_parse IN views.h FROM "TPoint origin;" TO "TPiont origin;"
+    header_check(header_that_does_not_parse UNMENDABLE IN views.h FROM "TPoint origin;" TO "TPiont origin;"
         SAYS "views.h:50:5: error: unknown type name 'TPiont'")
     # One the headers leave open shows only at the end of the check's own source, which includes
     # them: the error is named at the header's `{` that its note names.
-    header_check(namespace_left_open IN views.h FROM "class TView : public TObject {" TO "namespace ui {\nclass TView : public TObject {"
+    header_check(namespace_left_open UNMENDABLE IN views.h FROM "class TView : public TObject {" TO "namespace ui {\nclass TView : public TObject {"
         SAYS "views.h:32:14: error: expected '}' (to match this '{')")
-    header_check(word_not_defined_away IN views.h FROM "ushort far *buffer;" TO "ushort near *buffer;"
+    header_check(word_not_defined_away UNMENDABLE IN views.h FROM "ushort far *buffer;" TO "ushort near *buffer;"
         SAYS "views.h:86:16: error: expected ';' at end of declaration list")
-    header_check(header_deleted ARGS gone.h SAYS "gone.h: error: no such file")
-    header_check(header_that_is_a_directory ARGS streams SAYS "streams: error: not a file")
+    header_check(header_deleted UNMENDABLE ARGS gone.h SAYS "gone.h: error: no such file")
+    header_check(header_that_is_a_directory UNMENDABLE ARGS streams SAYS "streams: error: not a file")
     header_check(header_with_a_warning IN views.h FROM "#define VIEWS_H" TO "#define VIEWS_H\n#warning this header is old")
     header_check(headers_outside_the_working_directory RUN_IN outside IN views.h FROM "ushort options;" TO "ushort options;\n    ushort helpCtx;"
         SAYS "<work>/views.h:48:12: error: TView declares helpCtx (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
     header_check(headers_through_a_symlinked_directory RUN_IN symlink IN views.h FROM "ushort options;" TO "ushort options;\n    ushort helpCtx;"
         SAYS "link/views.h:48:12: error: TView declares helpCtx (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
     header_check(depfile DEPFILE)
+    header_check(depfile_of_a_standard_header DEPFILE IN types.h FROM "typedef unsigned short ushort;"
+        TO "typedef unsigned short ushort;\n#include <cstdint>")
     header_check(installed_declarations INSTALLED IN views.h FROM "ushort eventMask;" TO "ushort evMask;"
         SAYS "views.h:48:12: error: TView declares evMask (2 bytes) after options; <layouts>/records.h:50 declares eventMask there")
     # A record and a flag added to layouts/ alone, in a copy of the project whose checker is built.
