@@ -34,10 +34,12 @@ std::string memberChange(const WrittenMember& member, const layouts::Field& fiel
     if (field.isStatic != member.isStatic) {
         return member.name + (member.isStatic ? " made static" : " made a data member");
     }
-    if (!member.keptLine) {
-        const auto old = std::ranges::find(call.members, member.name, &MemberCall::name);
-        return member.name + " " + (old != call.members.end() ? old->type : std::string("?")) + " -> " +
-               form.spelled(member.type);
+    // Its type as records.h writes it now, and as the fix writes it: a line written anew for a
+    // member of the same type changes nothing of it.
+    const auto old = std::ranges::find(call.members, member.name, &MemberCall::name);
+    const std::string type = form.spelled(member.type);
+    if (!member.keptLine && (old == call.members.end() || old->type != type)) {
+        return member.name + " " + (old != call.members.end() ? old->type : std::string("?")) + " -> " + type;
     }
     return linedUp ? "" : member.name + " moved";
 }

@@ -14,7 +14,7 @@ Edited apply(const std::string& text, std::vector<Edit> edits) {
     for (std::size_t i = 0; i + 1 < edits.size(); ++i) {
         const Edit& one = edits[i];
         const Edit& next = edits[i + 1];
-        if (one.offset + one.length > next.offset || (one.offset == next.offset && one.length == 0)) {
+        if (one.offset + one.length > next.offset || (one.offset == next.offset && next.length == 0)) {
             return {text, next.offset};
         }
     }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "checker/declaration_text.h"
+#include "checker/place.h"
 #include "checker/words.h"
 
 namespace checker {
@@ -54,7 +55,7 @@ FlagEdits flagEdits(const Headers& headers, const Declarations& compared,
             continue;  // made of others that the headers change too
         }
         out.edits.push_back({entry->value.begin, entry->value.end - entry->value.begin, hex(value)});
-        out.changes.push_back(file + ":" + std::to_string(entry->line) + ": " + flag.name + " " +
+        out.changes.push_back(cited({file, static_cast<unsigned>(entry->line)}) + ": " + flag.name + " " +
                               hex(flag.value) + " -> " + hex(value));
     }
     return out;

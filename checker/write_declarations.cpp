@@ -88,7 +88,7 @@ public:
 
 private:
     [[nodiscard]] std::string cited(std::size_t line, const std::string& says) const {
-        return file_ + ":" + std::to_string(line) + ": " + says;
+        return checker::cited({file_, static_cast<unsigned>(line)}) + ": " + says;
     }
     [[nodiscard]] const WrittenRecord* added(std::string_view name) const {
         const auto found = std::ranges::find_if(

@@ -143,7 +143,7 @@ if(IN AND NOT DEFINED TABLE_FROM)
     if(status EQUAL 0 OR at EQUAL -1)
         message(FATAL_ERROR "the check did not fail naming the fix (status ${status}):\n${output}")
     endif()
-elseif(NOT IN AND NOT EMPTY AND NOT status EQUAL 0)
+elseif(NOT IN AND NOT EMPTY AND NOT DEFINED TABLE_FROM AND NOT status EQUAL 0)
     message(FATAL_ERROR "the first build failed on agreeing headers:\n${output}")
 endif()
 
