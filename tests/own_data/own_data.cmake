@@ -3,7 +3,7 @@
 # an archive with FetchContent; with TOOLCHAIN, cross-compiled. It starts with gen-equates' table
 # copied and no declarations: the configure says so, and one fix writes them from the headers, which
 # give the golden include file. Then a header change fails the check, which names the fix, the fix
-# mends the framework's records.h in place, and the build passes; a row for a member the headers
+# mends the framework's records.h in place, and the next build moves the equates it moves; a row for a member the headers
 # gain and one for a record they gain, each after the fix, appear in the next include file; a row
 # misnamed, one of a misspelled member and one of a record the declarations lack each stop the build
 # with the error they stop gen-equates' own with, at the framework's table, and keep the include
@@ -131,23 +131,36 @@ if(GENERATOR STREQUAL "Ninja" AND NOT output STREQUAL "ninja: no work to do.\n")
     message(FATAL_ERROR "a build with nothing changed did more than nothing:\n${output}")
 endif()
 
-# A header change: the check fails and names the fix, which mends records.h in place.
-change_file("${project}/include/views.h" "uchar lockFlag;" "ushort lockFlag;")
+# A header change: the check fails and names the fix, which mends records.h in place, and the next
+# build moves the equates after the member, which only the declarations changed.
+change_file("${project}/include/views.h" "phaseType phase;" "long phase;")
 build("a member widened")
 fold_white_space(flat "${output}")
 if(status EQUAL 0 OR NOT flat MATCHES "run cmake --build ${build} --target framework_headers-fix to write the declarations")
     message(FATAL_ERROR "a member widened: the check did not fail naming the fix:\n${output}")
 endif()
-line_of(line "${records}" [[member<uchar>("lockFlag")]])
-fixes("a member widened" "${line}: TGroup: lockFlag uchar -> ushort. size 55 -> 56")
-passes("a member widened, fixed" "")
+line_of(line "${records}" [[("phase")]])
+fixes("a member widened" "${line}: TGroup: phase [^ ]+ -> long. size 55 -> 57")
+# The two equates after phase, two bytes further, of so many in the golden file.
+file(STRINGS "${GOLDEN}" golden_lines)
+list(LENGTH golden_lines equates)
+set(moved "")
+foreach(name IN ITEMS TGroupBuffer TGroupLockFlag)
+    set(line ${golden_lines})
+    list(FILTER line INCLUDE REGEX "^${name} ")
+    string(REGEX MATCH "[0-9]+" value "${line}")
+    math(EXPR further "${value} + 2")
+    list(APPEND moved "${name} ${value} -> ${further}")
+endforeach()
+list(JOIN moved ", " moved)
+passes("a member widened, fixed" "${moved} (2 of ${equates} moved)")
 
 # A row for a member that the headers gain, and one for a record they gain.
 change_file("${project}/include/views.h" "ushort endState;" "ushort endState;\n    ushort helpCtx;")
 change_file("${table}" [[generate("TGroupLockFlag", offsetOf<TGroup>("lockFlag"));]]
     "generate(\"TGroupLockFlag\", offsetOf<TGroup>(\"lockFlag\"));\n    generate(\"TGroupHelpCtx\", offsetOf<TGroup>(\"helpCtx\"));")
-fixes("a new member" "[0-9]+: TGroup: helpCtx added. size 56 -> 58")
-passes("a new member" "TGroupHelpCtx added (56) (1 added)")
+fixes("a new member" "[0-9]+: TGroup: helpCtx added. size 57 -> 59")
+passes("a new member" "TGroupHelpCtx added (57) (1 added)")
 change_file("${project}/include/views.h" "#endif  // VIEWS_H"
     "class TStatusItem;\n\nclass TStatusLine : public TView {\nprotected:\n    TStatusItem *items;\n    TRect hint;\n    ushort helpCtx;\n};\n\n#endif  // VIEWS_H")
 set(row [[generate("TStatusLineHelpCtx", offsetOf<TStatusLine>("helpCtx"));]])
