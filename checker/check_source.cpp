@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "checker/namespace_lookup.h"
-
 namespace checker {
 namespace {
 
@@ -13,6 +11,7 @@ namespace {
 // were given.
 constexpr const char* sourceName = "gen-equates-check-headers.cpp";
 constexpr const char* couldNotRead = "gen-equates-check-headers: libclang could not read the headers";
+constexpr std::string_view macroPrefix = "gen_equates_macro_";
 
 // A header the front end cannot read: its first error, in its own words. An error that the check's
 // own source shows is the headers' where a note names a place in them (the `{` of a namespace or
@@ -41,6 +40,16 @@ std::optional<std::string> firstError(CXTranslationUnit unit) {
 }
 
 }  // namespace
+
+std::string macroConstantOf(std::string_view flag) {
+    return std::string(macroPrefix).append(flag);
+}
+std::optional<std::string> flagOfMacroConstant(std::string_view constant) {
+    if (!constant.starts_with(macroPrefix)) {
+        return std::nullopt;
+    }
+    return std::string(constant.substr(macroPrefix.size()));
+}
 
 CheckSource::CheckSource(std::vector<std::string> headers, const std::vector<std::string>& options,
                          std::vector<std::string> scope, const Declarations& declarations)
@@ -97,8 +106,8 @@ std::string CheckSource::sourceText(const std::vector<std::string>& instantiate)
         source += "namespace " + name + " {\n";
     }
     for (const DeclaredFlag& flag : declarations_.flags) {
-        source += "#ifdef " + std::string(flag.name) + "\nconst auto " + std::string(macroPrefix) +
-                  flag.name + " = " + flag.name + ";\n#endif\n";
+        source += "#ifdef " + std::string(flag.name) + "\nconst auto " + macroConstantOf(flag.name) + " = " +
+                  flag.name + ";\n#endif\n";
     }
     for (const std::string& name : instantiate) {
         source += "static_assert(sizeof(" + name + ") != 0, \"\");\n";

@@ -6,12 +6,18 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checker/declarations.h"
 #include "checker/front_end.h"
 
 namespace checker {
+
+// A flag that the headers define as a macro is read through a constant that the check's own source
+// defines in the framework's namespace: its name, and the flag that a constant of the source reads.
+std::string macroConstantOf(std::string_view flag);
+std::optional<std::string> flagOfMacroConstant(std::string_view constant);
 
 class CheckSource {
 public:

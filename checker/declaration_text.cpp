@@ -232,8 +232,8 @@ const RecordCall* RecordsText::callOf(std::string_view record) const {
     const auto found = std::ranges::find(calls, record, &RecordCall::name);
     return found != calls.end() ? &*found : nullptr;
 }
-const RecordDefinition* RecordsText::definitionOf(std::string_view record) const {
-    const auto found = std::ranges::find(definitions, record, &RecordDefinition::name);
+const StructDefinition* RecordsText::structOf(std::string_view record) const {
+    const auto found = std::ranges::find(definitions, record, &StructDefinition::name);
     return found != definitions.end() ? &*found : nullptr;
 }
 bool RecordsText::declares(std::string_view name) const {

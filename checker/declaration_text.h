@@ -42,7 +42,7 @@ struct SizeAssertion {
 };
 
 // struct Name { ... };
-struct RecordDefinition {
+struct StructDefinition {
     std::string name;
     std::size_t begin;  // of `struct`, or of the comment lines just above it
 };
@@ -50,14 +50,14 @@ struct RecordDefinition {
 struct RecordsText {
     std::vector<RecordCall> calls;
     std::vector<SizeAssertion> assertions;
-    std::vector<RecordDefinition> definitions;
+    std::vector<StructDefinition> definitions;
     std::vector<std::string> forwardDeclared;             // struct Name;
     std::optional<std::size_t> afterForwardDeclarations;  // the line after the last of them
     std::size_t afterLastDeclaration = 0;  // the line after it, in the namespace that the file opens
     std::vector<std::string> names;        // every record, enumeration, alias and constant it declares
 
     [[nodiscard]] const RecordCall* callOf(std::string_view record) const;
-    [[nodiscard]] const RecordDefinition* definitionOf(std::string_view record) const;
+    [[nodiscard]] const StructDefinition* structOf(std::string_view record) const;
     [[nodiscard]] bool declares(std::string_view name) const;
 };
 

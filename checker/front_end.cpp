@@ -47,4 +47,8 @@ bool isClassOrStruct(CXCursor cursor) {
     return kind == CXCursor_ClassDecl || kind == CXCursor_StructDecl;
 }
 
+CXCursor definitionCursorOf(CXType type) {
+    return clang_getCursorDefinition(clang_getTypeDeclaration(clang_getCanonicalType(type)));
+}
+
 }  // namespace checker

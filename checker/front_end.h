@@ -66,4 +66,7 @@ void visitChildren(CXCursor parent, Visit visit) {
 // A class or a struct, which the layout rules lay out; a union they do not.
 bool isClassOrStruct(CXCursor cursor);
 
+// The definition of the record that a type names, through typedefs and template arguments.
+CXCursor definitionCursorOf(CXType type);
+
 }  // namespace checker

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "checker/check_source.h"
 #include "checker/front_end.h"
 #include "checker/template_members.h"
 
@@ -50,7 +51,7 @@ public:
         });
     }
 
-    Found found() && { return std::move(found_); }
+    FoundInHeaders found() && { return std::move(found_); }
 
 private:
     [[nodiscard]] bool isFlag(std::string_view name) const {
@@ -96,8 +97,8 @@ private:
     void readConstant(CXCursor cursor, std::size_t depth) {
         std::string name = spelling(cursor);
         Place place = placeOf(cursor);
-        if (name.starts_with(macroPrefix)) {
-            name.erase(0, macroPrefix.size());
+        if (std::optional<std::string> flag = flagOfMacroConstant(name)) {
+            name = std::move(*flag);
             if (const auto macro = macroPlaces_.find(name); macro != macroPlaces_.end()) {
                 place = macro->second;
             }
@@ -110,8 +111,8 @@ private:
         if (declared == nullptr || !isClassOrStruct(cursor)) {
             return;
         }
-        std::vector<Definition>& records = found_.records;
-        const auto seen = std::ranges::find(records, declared, &Definition::declared);
+        std::vector<FoundRecord>& records = found_.records;
+        const auto seen = std::ranges::find(records, declared, &FoundRecord::declared);
         if (seen == records.end()) {
             records.push_back({declared, cursor, named, depth});
         } else if (depth > seen->depth) {
@@ -141,7 +142,7 @@ private:
 
     const Declarations& declarations_;
     const std::vector<std::string>& scope_;
-    Found found_;
+    FoundInHeaders found_;
     std::vector<std::size_t> flagDepths_;       // the depth of the namespace of each flag found
     std::map<std::string, Place> macroPlaces_;  // of the flags that are macros
 };
@@ -208,7 +209,7 @@ private:
 
 // A record that a found one derives from or holds is the one the front end resolved its name to,
 // in whatever namespace its header declares it (fw::io::streambuf, a base of fw::ui::TTextDevice).
-void addReferenced(std::vector<Definition>& records, const Declarations& declarations) {
+void addReferenced(std::vector<FoundRecord>& records, const Declarations& declarations) {
     for (std::size_t r = 0; r < records.size(); ++r) {  // each one added is read in turn
         visitChildren(membersOf(records[r].cursor), [&](CXCursor child) {
             const CXCursorKind kind = clang_getCursorKind(child);
@@ -219,11 +220,11 @@ void addReferenced(std::vector<Definition>& records, const Declarations& declara
             while (type.kind == CXType_ConstantArray) {
                 type = clang_getCanonicalType(clang_getArrayElementType(type));
             }
-            const CXCursor definition = definitionOfType(type);
+            const CXCursor definition = definitionCursorOf(type);
             const DeclaredRecord* declared =
                 isClassOrStruct(definition) ? declarations.named(spelling(definition)) : nullptr;
             if (declared != nullptr &&
-                std::ranges::find(records, declared, &Definition::declared) == records.end()) {
+                std::ranges::find(records, declared, &FoundRecord::declared) == records.end()) {
                 records.push_back({declared, definition, clang_getCursorType(definition), 0});
             }
             return CXChildVisit_Continue;
@@ -243,17 +244,18 @@ std::vector<std::string> namespacesOf(const std::string& scope) {
     return names;
 }
 
-Found lookUp(CXCursor unit, const Declarations& declarations, const std::vector<std::string>& scope) {
+FoundInHeaders lookUp(CXCursor unit, const Declarations& declarations,
+                      const std::vector<std::string>& scope) {
     Lookup lookup(declarations, scope);
     lookup.find(unit);
-    Found found = std::move(lookup).found();
+    FoundInHeaders found = std::move(lookup).found();
     addReferenced(found.records, declarations);
     return found;
 }
 
-std::vector<std::string> uninstantiated(const Found& found) {
+std::vector<std::string> uninstantiated(const FoundInHeaders& found) {
     std::vector<std::string> names;
-    for (const Definition& definition : found.records) {
+    for (const FoundRecord& definition : found.records) {
         if (isUninstantiated(definition.cursor)) {
             names.emplace_back(definition.declared->name);
         }
@@ -261,11 +263,12 @@ std::vector<std::string> uninstantiated(const Found& found) {
     return names;
 }
 
-std::vector<Elsewhere> lookElsewhere(CXCursor unit, const Found& found, const Declarations& declarations,
+std::vector<Elsewhere> lookElsewhere(CXCursor unit, const FoundInHeaders& found,
+                                     const Declarations& declarations,
                                      const std::vector<std::string>& scope) {
     std::vector<std::string> missing;
     for (const DeclaredRecord& record : declarations.records) {
-        if (std::ranges::find(found.records, &record, &Definition::declared) == found.records.end()) {
+        if (std::ranges::find(found.records, &record, &FoundRecord::declared) == found.records.end()) {
             missing.emplace_back(record.name);
         }
     }

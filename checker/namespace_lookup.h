@@ -14,16 +14,12 @@
 
 namespace checker {
 
-// A flag that the headers define as a macro is read through a constant of this prefix, which the
-// check's own source defines in the framework's namespace.
-constexpr std::string_view macroPrefix = "gen_equates_macro_";
-
 // The names of the namespaces of a scope, outermost first: "a::b" is a and b, "" none.
 std::vector<std::string> namespacesOf(const std::string& scope);
 
 // A record of layouts/records.h as the framework defines it: a class, a struct, or the struct or
 // template's specialization that a typedef names.
-struct Definition {
+struct FoundRecord {
     const DeclaredRecord* declared;
     CXCursor cursor;
     CXType named;  // as the headers name it: a typedef's type, with its template arguments as written
@@ -31,21 +27,21 @@ struct Definition {
     std::size_t depth;  // of the namespace it was found in, on the way to the framework's
 };
 
-struct Found {
-    std::vector<Definition> records;
+struct FoundInHeaders {
+    std::vector<FoundRecord> records;
     std::vector<HeaderFlag> flags;           // one for each flag of layouts/flag_list.h, in its order
     std::map<std::string, CXCursor> macros;  // each macro's last definition
 };
 
 // What the unit defines that the framework's namespace, `scope`, sees.
-Found lookUp(CXCursor unit, const Declarations& declarations, const std::vector<std::string>& scope);
+FoundInHeaders lookUp(CXCursor unit, const Declarations& declarations, const std::vector<std::string>& scope);
 
 // The records found as typedefs of a template's specialization that nothing has instantiated.
-std::vector<std::string> uninstantiated(const Found& found);
+std::vector<std::string> uninstantiated(const FoundInHeaders& found);
 
 // Of the records and flags that lookUp() did not find, the first definition of each out of its
 // reach: in another namespace, which the framework's may have been meant to name, or in a class.
-std::vector<Elsewhere> lookElsewhere(CXCursor unit, const Found& found, const Declarations& declarations,
-                                     const std::vector<std::string>& scope);
+std::vector<Elsewhere> lookElsewhere(CXCursor unit, const FoundInHeaders& found,
+                                     const Declarations& declarations, const std::vector<std::string>& scope);
 
 }  // namespace checker

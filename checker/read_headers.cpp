@@ -18,6 +18,7 @@
 #include "checker/scalars.h"
 #include "checker/template_members.h"
 #include "checker/using_types.h"
+#include "checker/virtual_functions.h"
 
 namespace checker {
 namespace {
@@ -52,14 +53,14 @@ std::string boundName(CXTranslationUnit unit, CXCursor field) {
 // The records that the lookup found, member by member.
 class RecordReader {
 public:
-    RecordReader(CXTranslationUnit unit, const Declarations& declarations, const Found& found)
+    RecordReader(CXTranslationUnit unit, const Declarations& declarations, const FoundInHeaders& found)
         : unit_(unit),
           declarations_(declarations),
           definitions_(found.records),
           near_(unit, found.macros),
           usingTypes_(clang_getTranslationUnitCursor(unit)) {}
 
-    [[nodiscard]] HeaderRecord read(const Definition& definition) const {
+    [[nodiscard]] HeaderRecord read(const FoundRecord& definition) const {
         HeaderRecord record;
         record.declared = definition.declared;
         const CXCursor members = membersOf(definition.cursor);
@@ -124,11 +125,11 @@ public:
 private:
     void readBase(HeaderRecord& record, CXCursor base) const {
         const CXType type = clang_getCursorType(base);
-        const Definition* definition = definitionOf(type);
+        const FoundRecord* definition = foundRecordOf(type);
         record.bases.push_back({definition != nullptr ? definition->declared->name : spelling(type),
                                 clang_isVirtualBase(base) != 0, placeOf(base)});
         record.basesHaveVirtualFunctions =
-            record.basesHaveVirtualFunctions || declaresVirtualFunctions(definitionOfType(type));
+            record.basesHaveVirtualFunctions || declaresVirtualFunctions(definitionCursorOf(type));
     }
 
     // A type by the target's layout rules, and as records.h would name it.
@@ -252,7 +253,7 @@ private:
     // wide as records.h declares it, where it declares it whole.
     [[nodiscard]] Typed recordType(CXType type, const std::string& typedefName) const {
         std::string name = spelling(clang_getTypeDeclaration(type));
-        if (const Definition* definition = definitionOf(type)) {
+        if (const FoundRecord* definition = foundRecordOf(type)) {
             name = definition->declared->name;
         } else if (name.empty() || name.find_first_of("(< ") != std::string::npos) {
             name = typedefName;  // typedef struct { ... } Name;
@@ -295,10 +296,10 @@ private:
     }
 
     // The record of layouts/records.h that a header's class is, if any.
-    [[nodiscard]] const Definition* definitionOf(CXType type) const {
+    [[nodiscard]] const FoundRecord* foundRecordOf(CXType type) const {
         const CXCursor declaration = clang_getTypeDeclaration(clang_getCanonicalType(type));
         const CXCursor definition = clang_getCursorDefinition(declaration);
-        const auto found = std::ranges::find_if(definitions_, [&](const Definition& candidate) {
+        const auto found = std::ranges::find_if(definitions_, [&](const FoundRecord& candidate) {
             return clang_equalCursors(candidate.cursor, definition) != 0 ||
                    clang_equalCursors(candidate.cursor, declaration) != 0;
         });
@@ -308,19 +309,19 @@ private:
     // The record of layouts/records.h that a member's type is: the one the headers define, or,
     // where they define none of that name (which is a difference of its own), the one it names.
     [[nodiscard]] const DeclaredRecord* declaredRecordOf(CXType type) const {
-        if (const Definition* definition = definitionOf(type)) {
+        if (const FoundRecord* definition = foundRecordOf(type)) {
             return definition->declared;
         }
         const DeclaredRecord* named =
             declarations_.named(spelling(clang_getTypeDeclaration(clang_getCanonicalType(type))));
         const bool defined =
-            std::ranges::find(definitions_, named, &Definition::declared) != definitions_.end();
+            std::ranges::find(definitions_, named, &FoundRecord::declared) != definitions_.end();
         return defined ? nullptr : named;
     }
 
     CXTranslationUnit unit_;
     const Declarations& declarations_;
-    const std::vector<Definition>& definitions_;
+    const std::vector<FoundRecord>& definitions_;
     NearPointers near_;
     UsingTypes usingTypes_;
 };
@@ -343,7 +344,7 @@ Reading readHeaders(const std::vector<std::string>& headers, const std::vector<s
     const std::vector<std::string> names = namespacesOf(scope);
     CheckSource source(headers, options, names, declarations);
     Reading reading;
-    Found found;
+    FoundInHeaders found;
     if (!source.failure()) {
         found = lookUp(source.cursor(), declarations, names);
         // A typedef of a specialization instantiates nothing: the source names each such record,
@@ -360,7 +361,7 @@ Reading readHeaders(const std::vector<std::string>& headers, const std::vector<s
         return reading;
     }
     const RecordReader reader(source.unit(), declarations, found);
-    for (const Definition& definition : found.records) {
+    for (const FoundRecord& definition : found.records) {
         reading.headers.records.push_back(reader.read(definition));
     }
     reading.headers.elsewhere = lookElsewhere(source.cursor(), found, declarations, names);

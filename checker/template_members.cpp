@@ -21,31 +21,6 @@ CXCursor membersOf(CXCursor record) {
     return explicitly ? record : pattern;
 }
 
-CXCursor definitionOfType(CXType type) {
-    return clang_getCursorDefinition(clang_getTypeDeclaration(clang_getCanonicalType(type)));
-}
-
-// NOLINTNEXTLINE(misc-no-recursion): one level per base, as deep as the classes derive
-bool declaresVirtualFunctions(CXCursor definition) {
-    bool found = false;
-    visitChildren(membersOf(definition), [&](CXCursor child) {
-        switch (clang_getCursorKind(child)) {
-            case CXCursor_CXXMethod:
-            case CXCursor_Destructor:
-            case CXCursor_ConversionFunction:
-                found = clang_CXXMethod_isVirtual(child) != 0;
-                break;
-            case CXCursor_CXXBaseSpecifier:
-                found = declaresVirtualFunctions(definitionOfType(clang_getCursorType(child)));
-                break;
-            default:
-                break;
-        }
-        return found ? CXChildVisit_Break : CXChildVisit_Continue;
-    });
-    return found;
-}
-
 bool isUninstantiated(CXCursor record) {
     return clang_Cursor_isNull(clang_getSpecializedCursorTemplate(record)) == 0 &&
            clang_Type_getSizeOf(clang_getCursorType(record)) < 0;

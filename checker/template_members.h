@@ -13,12 +13,6 @@ namespace checker {
 // template, the template's.
 CXCursor membersOf(CXCursor record);
 
-// The definition of the record that a type names, through typedefs and template arguments.
-CXCursor definitionOfType(CXType type);
-
-// Whether the record, or a base of it, declares a virtual member function.
-bool declaresVirtualFunctions(CXCursor definition);
-
 // A specialization of a template that nothing has instantiated, so that it has no members yet.
 bool isUninstantiated(CXCursor record);
 

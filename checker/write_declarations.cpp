@@ -129,7 +129,7 @@ private:
                  std::ranges::any_of(written.members, [&](const WrittenMember& member) {
                      return added(member.holds) != nullptr;
                  }));
-            if (const RecordDefinition* definition = records_.definitionOf(written.declared->name);
+            if (const StructDefinition* definition = records_.structOf(written.declared->name);
                 needs && definition != nullptr) {
                 at = std::min(at, definition->begin);
             }
@@ -143,7 +143,7 @@ private:
                                      std::size_t addedAt) const {
         const RecordCall* call = records_.callOf(written.declared->name);
         const std::size_t usedAt = written.isNew || call == nullptr ? addedAt : call->call.begin;
-        const RecordDefinition* defined = records_.definitionOf(name);
+        const StructDefinition* defined = records_.structOf(name);
         const auto before = std::ranges::find_if(
             added_, [&](const WrittenRecord* one) { return one->declared->name == name; });
         return name == written.declared->name ||
@@ -173,7 +173,7 @@ private:
         if (!records_.afterForwardDeclarations) {
             at = addedAt;
             for (const WrittenRecord& written : plan_.records) {
-                if (const RecordDefinition* definition = records_.definitionOf(written.declared->name);
+                if (const StructDefinition* definition = records_.structOf(written.declared->name);
                     definition != nullptr && !written.isNew) {
                     at = std::min(at, definition->begin);
                 }
