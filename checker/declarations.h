@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "checker/place.h"
-#include "layouts/flags.h"
+#include "layouts/flag.h"
 
 namespace checker {
 

@@ -1,8 +1,10 @@
 # gen_equates_check_headers(<target> HEADERS <file>... [TARGET <library>] [INCLUDE_DIRECTORIES <dir>...]
-#                           [DEFINITIONS <name>[=<value>]...] [NAMESPACE <name>]):
+#                           [DEFINITIONS <name>[=<value>]...] [NAMESPACE <name>]
+#                           [TABLE <file> DECLARATIONS <dir>]):
 # a target in the default build that reads the framework's headers with libclang, with the settings
 # of <library> and its own, and fails, with one line per difference, where their records or view
-# flags differ from the declarations gen-equates is built from. It runs again only when a header, a
+# flags differ from the declarations gen-equates is built from: the framework's own with TABLE and
+# DECLARATIONS (GenEquatesData.cmake), else gen-equates' own. It runs again only when a header, a
 # file it includes, its arguments or the checker (and so the declarations) changes. Relative paths
 # are taken from the calling directory's source directory, and the differences name them so. No
 # include file of gen_equates_include() is written until the check passes. <target>-fix, outside the
@@ -15,13 +17,14 @@ include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesChecksFirst.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesFix.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesUnaliased.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesData.cmake")
 
 function(gen_equates_check_headers target)
     set(keywords HEADERS TARGET INCLUDE_DIRECTORIES DEFINITIONS NAMESPACE)
-    if(target IN_LIST keywords)
+    if(target IN_LIST keywords OR target STREQUAL "TABLE" OR target STREQUAL "DECLARATIONS")
         message(FATAL_ERROR "gen_equates_check_headers: the first argument names the check's target, not ${target}")
     endif()
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;NAMESPACE" "HEADERS;INCLUDE_DIRECTORIES;DEFINITIONS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;NAMESPACE;TABLE;DECLARATIONS" "HEADERS;INCLUDE_DIRECTORIES;DEFINITIONS")
     # The mistake itself, named: a misspelled keyword, one that names nothing, a definition as -D.
     # The leading spaces keep CMake from wrapping the lines, which name paths.
     if(arg_UNPARSED_ARGUMENTS)  # what follows it may be what it was meant to name
@@ -44,6 +47,8 @@ function(gen_equates_check_headers target)
         list(JOIN mistakes "; " mistakes)
         message(FATAL_ERROR " gen_equates_check_headers(${target}): ${mistakes}")
     endif()
+    _gen_equates_data_paths(table declarations "gen_equates_check_headers(${target})" "${arg_TABLE}"
+        "${arg_DECLARATIONS}" "${arg_KEYWORDS_MISSING_VALUES}")
     if(arg_TARGET AND NOT TARGET "${arg_TARGET}")
         message(FATAL_ERROR " gen_equates_check_headers(${target}): TARGET ${arg_TARGET} is not a target "
             "(one defined later must be defined before the call)")
@@ -71,7 +76,13 @@ function(gen_equates_check_headers target)
         endif()
         _gen_equates_add_checker()
     endif()
-    _gen_equates_unaliased(program gen-equates::gen-equates-check-headers)
+    set(data_TABLE "")
+    if(table)
+        _gen_equates_data(data "gen_equates_check_headers(${target})" "${table}" "${declarations}" CHECKER)
+        _gen_equates_unaliased(program ${data_CHECKER})
+    else()
+        _gen_equates_unaliased(program gen-equates::gen-equates-check-headers)
+    endif()
 
     set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}.checked")
     set(depfile "${CMAKE_CURRENT_BINARY_DIR}/${target}.d")
@@ -114,10 +125,18 @@ function(gen_equates_check_headers target)
 
     set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_headers.cmake")
     _gen_equates_step_comment(comment "Checking the framework's headers against gen-equates' declarations")
+    # The fix, named where it can write the declarations (GenEquatesFix.cmake).
+    _gen_equates_fix_target(${target} "${program}" "${arguments}" "${declarations}" "${data_TABLE}"
+        "${data_STARTED}" "${data_RESTART}")
+    get_target_property(writes ${target}-fix GEN_EQUATES_WRITES)
+    set(fix "")
+    if(writes)
+        set(fix "-DFIX=${CMAKE_BINARY_DIR} --target ${target}-fix")
+    endif()
     add_custom_command(
         OUTPUT "${stamp}"
         COMMAND ${CMAKE_COMMAND} "-DCHECKER=$<TARGET_FILE:${program}>" "-DARGUMENTS=${arguments}"
-            "-DNAME=${target}" "-DFIX=${CMAKE_BINARY_DIR} --target ${target}-fix" -P "${script}"
+            "-DNAME=${target}" ${fix} -P "${script}"
         DEPENDS ${program} ${headers} "${arguments}" "${script}"
         DEPFILE "${depfile}"
         WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
@@ -125,7 +144,6 @@ function(gen_equates_check_headers target)
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${stamp}")
     _gen_equates_checks_first(CHECK ${target})
-    _gen_equates_fix_target(${target} "${program}" "${arguments}")
 endfunction()
 
 # _gen_equates_existing(<path variable> <missing list> <what> <path> FILE|DIRECTORY): <path> made

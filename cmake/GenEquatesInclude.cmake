@@ -1,5 +1,7 @@
-# gen_equates_include(<target> <file> [ASSEMBLED_BY <target>...]): writes the framework's equate
-# include file <file> with the gen-equates program as part of the default build, rewriting it only
+# gen_equates_include(<target> <file> [TABLE <file> DECLARATIONS <dir>] [ASSEMBLED_BY <target>...]):
+# writes the framework's equate include file <file> with the gen-equates program as part of the
+# default build (with TABLE and DECLARATIONS, one built with the framework's own equate table and
+# declarations, GenEquatesData.cmake), rewriting it only
 # when its bytes change, so that assembler sources that include it are rebuilt only when an equate
 # really moved. The targets that assemble them depend on <target>, so that only <target> holds the
 # rule that writes <file>: a Makefiles build otherwise copies the rule into each target that lists
@@ -12,14 +14,22 @@ include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesNasm.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesChecksFirst.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesUnaliased.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesData.cmake")
 
 function(gen_equates_include target file)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ASSEMBLED_BY")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "TABLE;DECLARATIONS" "ASSEMBLED_BY")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "gen_equates_include: unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
     endif()
+    _gen_equates_data_paths(table declarations "gen_equates_include(${target})" "${arg_TABLE}"
+        "${arg_DECLARATIONS}" "${arg_KEYWORDS_MISSING_VALUES}")
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
-    _gen_equates_unaliased(program gen-equates::gen-equates)
+    if(table)
+        _gen_equates_data(data "gen_equates_include(${target})" "${table}" "${declarations}")
+        _gen_equates_unaliased(program ${data_PROGRAM})
+    else()
+        _gen_equates_unaliased(program gen-equates::gen-equates)
+    endif()
     set(emulator "")
     if(CMAKE_CROSSCOMPILING)
         get_target_property(imported ${program} IMPORTED)

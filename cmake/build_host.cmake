@@ -1,8 +1,11 @@
 # Builds gen-equates' programs for the build machine in a cross build, and writes STAMP and its
-# dependency file, which name the sources that build reads. It shows what that build printed only if
+# dependency file, which name the sources that build reads: the parts of gen-equates' tree in SOURCE
+# that a build of it reads, and READS, more files and directories (a framework's own table and
+# declarations, or the installed package). It shows what that build printed only if
 # it failed or rebuilt a program, and then as it was printed. place_host_programs.cmake then puts
 # the programs where the build runs them.
-# cmake -DHOST=<its build> -DSOURCE=<gen-equates' source> -DTARGETS=<targets> -DBUILT=<their files>
+# cmake -DHOST=<its build> [-DSOURCE=<gen-equates' source>] [-DREADS=<files and directories>]
+#       -DTARGETS=<targets> -DBUILT=<their files>
 #       -DSTAMP=<file> -P build_host.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -56,14 +59,19 @@ function(escaped variable path)
     string(REPLACE "$" "$$" path "${path}")
     set(${variable} "${path}" PARENT_SCOPE)
 endfunction()
-include("${CMAKE_CURRENT_LIST_DIR}/source-tree.cmake")
+set(reads ${READS})
+if(SOURCE)  # not installed with the package, which has no such tree
+    include("${CMAKE_CURRENT_LIST_DIR}/source-tree.cmake")
+    list(TRANSFORM gen_equates_source_tree PREPEND "${SOURCE}/" OUTPUT_VARIABLE parts)
+    list(PREPEND reads ${parts})
+endif()
 set(sources "")
-foreach(part IN LISTS gen_equates_source_tree)
-    if(IS_DIRECTORY "${SOURCE}/${part}")
-        file(GLOB_RECURSE files "${SOURCE}/${part}/*")
+foreach(read IN LISTS reads)
+    if(IS_DIRECTORY "${read}")
+        file(GLOB_RECURSE files "${read}/*")
         list(APPEND sources ${files})
-    else()
-        list(APPEND sources "${SOURCE}/${part}")
+    elseif(EXISTS "${read}")
+        list(APPEND sources "${read}")
     endif()
 endforeach()
 escaped(depfile "${STAMP}")

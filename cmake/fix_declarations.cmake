@@ -1,13 +1,24 @@
-# The step of <check>-fix: runs the header checker with the check's arguments and --fix, which
+# <check>-fix's step: runs the checker with --fix, which reads the headers as the check does and
 # writes records.h and flag_list.h into INTO, each whole, or changes nothing and says why. TABLE,
 # the equate table preprocessed, names the records that its rows use, and the first member of each
-# path, which the fix declares where records.h lacks them.
-# In a cross build, HOST is the build for the build machine, whose checker and table the fix first
-# brings up to date there.
-# cmake -DCHECKER=<program> -DARGUMENTS=<file> -DINTO=<dir> -DKEPT=|installed|fetched -DROOT=<gen-equates>
-#       -DNAME=<check> [-DTABLE=<preprocessed table> -DROWS=<table_rows.cmake>] [-DHOST=<dir>]
-#       -P fix_declarations.cmake
+# path, which the fix declares where records.h lacks them. Where INTO declares nothing yet, the
+# declarations of STARTED are copied there first, and RESTART touched once the fix has written
+# them, so that the next build is configured with them; a fix that fails removes the copies. With
+# ELSEWHERE, the declarations are not the framework's: the fix says so, and how to give it its own,
+# and writes nothing.
+# In a cross build, HOST is the build for the build machine, whose checker and table (HOST_TARGETS)
+# the fix first brings up to date there.
+# cmake -DCHECKER=<program> -DARGUMENTS=<file> -DINTO=<dir> -DNAME=<check>
+#       [-DTABLE=<preprocessed table> -DROWS=<table_rows.cmake>] [-DHOST=<dir> -DHOST_TARGETS=<targets>]
+#       [-DSTARTED=<dir> -DRESTART=<file>] [-DELSEWHERE=<why>] -P fix_declarations.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
+
+# The leading spaces keep CMake from wrapping the lines, which name paths.
+if(ELSEWHERE)
+    message(FATAL_ERROR " ${NAME}-fix: ${ELSEWHERE}, not the framework's, so it writes none: give the "
+        "framework its own with TABLE and DECLARATIONS, in gen_equates_check_headers() and "
+        "gen_equates_include(), and the fix writes them from the headers")
+endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/check_arguments.cmake")
 
@@ -21,8 +32,7 @@ if(HOST)
     endif()
     unset(ENV{MAKEFLAGS})  # a job server of the make that runs the fix, which the inner build cannot reach
     unset(ENV{MAKELEVEL})
-    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${HOST}" --config Release
-            --target gen-equates-check-headers equate_table_preprocessed
+    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${HOST}" --config Release --target ${HOST_TARGETS}
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
         message(NOTICE "${output}")
@@ -41,19 +51,27 @@ if(TABLE)
         endif()
     endforeach()
 endif()
+
+set(copied "")
+if(STARTED)
+    if(EXISTS "${INTO}/records.h" OR EXISTS "${INTO}/flag_list.h")
+        # Written by a fix since the configure, which a build configures again first.
+        message(FATAL_ERROR " ${NAME}-fix: ${INTO} holds declarations that this build was not configured "
+            "with: run cmake --build again first")
+    endif()
+    file(MAKE_DIRECTORY "${INTO}")
+    foreach(file IN ITEMS records.h flag_list.h)
+        file(COPY_FILE "${STARTED}/${file}" "${INTO}/${file}")
+        list(APPEND copied "${INTO}/${file}")
+    endforeach()
+endif()
 execute_process(COMMAND "${CHECKER}" --fix "${INTO}" ${arguments} RESULT_VARIABLE status)
-# The leading spaces keep CMake from wrapping the lines, which name paths.
 if(NOT status STREQUAL "0")
+    if(copied)
+        file(REMOVE ${copied})
+    endif()
     message(FATAL_ERROR " ${NAME}-fix: the declarations are left as they were")
 endif()
-# Where the declarations are not the user's to rewrite, they are written aside, and the fix says
-# how to bring them into gen-equates' own tree.
-if(KEPT STREQUAL "installed" AND EXISTS "${INTO}/records.h")
-    message(NOTICE "${NAME}-fix: gen-equates is installed, so its declarations are written into ${INTO} and "
-        "not into the installed package: copy records.h and flag_list.h from there into layouts/ of the "
-        "gen-equates source it was installed from, then build and install it again")
-elseif(KEPT STREQUAL "fetched" AND EXISTS "${INTO}/records.h")
-    message(NOTICE "${NAME}-fix: gen-equates is fetched into ${ROOT}, which the next fetch writes again, so its "
-        "declarations are written into ${INTO}: copy records.h and flag_list.h from there into layouts/ of "
-        "the repository it is fetched from, then fetch it again")
+if(copied)
+    file(TOUCH "${RESTART}")
 endif()

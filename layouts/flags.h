@@ -2,6 +2,7 @@
 // list (layouts::allFlags), and the check that each flag is a bit of its own in its word.
 #pragma once
 
+#include "layouts/flag.h"
 #include "layouts/layout.h"
 
 namespace layouts {
@@ -10,12 +11,6 @@ namespace layouts {
 #include "layouts/flag_list.h"
 #undef GEN_EQUATES_FLAG
 
-// A flag as the check below and the header check read it.
-struct Flag {
-    const char* name;
-    ushort value;
-    std::uint32_t line;  // in layouts/flag_list.h
-};
 inline constexpr Flag allFlags[] = {
 #define GEN_EQUATES_FLAG(flag, bits) {#flag, flag, __LINE__},
 #include "layouts/flag_list.h"

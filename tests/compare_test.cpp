@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "checker/declarations.h"
+#include "layouts/flags.h"
 
 namespace {
 

@@ -1,32 +1,33 @@
-# Follows the README's "To add an equate" in a copy of the project, with the README's own example
-# row, golden line and build report, and runs the program's tests there; then removes a row the
-# same way. The golden file must be the only place that knows how many rows the table has.
+# Follows HACKING.md's "To add an equate" to gen-equates' own table in a copy of the project, with
+# its own example row, golden line and build report, and runs the program's tests there; then
+# removes a row the same way. The golden file must be the only place that knows how many rows the
+# table has.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -P readme_steps.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/copy_project.cmake")
 
 # fail(<step> <what>): stops, saying which step failed and what it found, in a few lines.
 function(fail step what)
-    message(FATAL_ERROR "the README's steps, ${step}: ${what}")
+    message(FATAL_ERROR "HACKING.md's steps, ${step}: ${what}")
 endfunction()
 
-# The README's example row, its golden line and what the build says when the row is added.
-file(READ "${ROOT}/README.md" readme)
+# HACKING.md's example row, its golden line and what the build says when the row is added.
+file(READ "${ROOT}/HACKING.md" readme)
 string(FIND "${readme}" "To add an equate" at)
 string(SUBSTRING "${readme}" ${at} -1 readme)
 if(NOT readme MATCHES "\n *(generate\\(\"([A-Za-z]+)\", offsetOf<([A-Za-z]+)>[^\n]*\\);)\n")
-    fail("reading the README" "\"To add an equate\" shows no generate line")
+    fail("reading HACKING.md" "\"To add an equate\" shows no generate line")
 endif()
 set(row "${CMAKE_MATCH_1}")
 set(name "${CMAKE_MATCH_2}")
 set(record "${CMAKE_MATCH_3}")
 if(NOT readme MATCHES "\n *(${name} +equ ([0-9]+))\n")
-    fail("reading the README" "\"To add an equate\" shows no golden line for ${name}")
+    fail("reading HACKING.md" "\"To add an equate\" shows no golden line for ${name}")
 endif()
 set(golden_line "${CMAKE_MATCH_1}")
 set(value "${CMAKE_MATCH_2}")
 if(NOT readme MATCHES "\n *(-- equates.inc: ${name} added [^\n]*)\n")
-    fail("reading the README" "\"To add an equate\" shows no build report for ${name}")
+    fail("reading HACKING.md" "\"To add an equate\" shows no build report for ${name}")
 endif()
 set(report "${CMAKE_MATCH_1}")
 
@@ -88,7 +89,7 @@ string(REPLACE "${last_row};" "${last_row};\n    ${row}" rows "${rows}")
 file(WRITE "${table}" "${rows}")
 build_reports("adding ${name} after ${last_name}" "${report}")
 if(NOT report MATCHES " added \\(${value}\\)")
-    fail("adding ${name}" "the README says the build reports '${report}' but that its value is ${value}")
+    fail("adding ${name}" "HACKING.md says the build reports '${report}' but that its value is ${value}")
 endif()
 
 # Step 3: its golden line, after the line of the row before it.

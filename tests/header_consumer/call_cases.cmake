@@ -1,6 +1,7 @@
 # The framework build of build_framework.cmake with the installed package, then calls whose paths are
-# not there, whose TARGET is not one or whose arguments are mistaken, which must stop the configure
-# with one error that names them, and one that names the framework's namespace, which must pass.
+# not there, whose TARGET is not one or whose arguments are mistaken (the framework's own table and
+# declarations among them, also of gen_equates_include()), which must stop the configure with one
+# error that names them, and one that names the framework's namespace, which must pass.
 # cmake -DMODE=package -DROOT=<source> -DBUILD=<this build> -DWORK=<dir> -DGENERATOR=<cmake generator>
 #       -DCXX=<compiler> -P call_cases.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
@@ -46,6 +47,26 @@ refused(headers_naming_nothing "HEADERS" "HEADERS names no header")
 refused(target_naming_nothing "HEADERS ../include/views.h TARGET" "TARGET names no library")
 refused(definition_as_an_option "HEADERS ../include/views.h DEFINITIONS huge= -DTVC_X=1"
     "DEFINITIONS takes NAME or NAME=VALUE, not -DTVC_X=1")
+# The framework's own table and declarations: both or neither, a table that is a file, declarations
+# that are a directory holding both files or neither; the same words from gen_equates_include().
+refused(table_without_declarations "HEADERS ../include/views.h TABLE ../include/views.h"
+    "TABLE names the framework's equate table, but no DECLARATIONS its declarations")
+refused(table_naming_nothing "HEADERS ../include/views.h TABLE" "TABLE names no file")
+refused(table_not_there "HEADERS ../include/views.h TABLE table.cpp DECLARATIONS equates"
+    "the table table.cpp is not a file (${project}/table_not_there/table.cpp)")
+refused(declarations_that_are_a_file "HEADERS ../include/views.h TABLE ../include/views.h DECLARATIONS ../include/views.h"
+    "the declarations ../include/views.h are not a directory (${include}/views.h)")
+file(WRITE "${project}/half_declared/equates/records.h" "")
+refused(half_declared "HEADERS ../include/views.h TABLE ../include/views.h DECLARATIONS equates"
+    "the declarations ${project}/half_declared/equates hold records.h but no flag_list.h")
+call_case(include_without_table "")
+file(WRITE "${case}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
+project(include_without_table LANGUAGES NONE)
+find_package(gen-equates 1 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+gen_equates_include(framework_equates equates.inc DECLARATIONS equates)
+")
+stops_with_one_error(include_without_table "gen_equates_include(framework_equates): DECLARATIONS names the framework's declarations, but no TABLE its equate table"
+    "${CMAKE_COMMAND}" -S "${case}" -B "${case}/build" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
 call_case(no_target_name "")
 file(WRITE "${case}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
 project(no_target_name LANGUAGES NONE)

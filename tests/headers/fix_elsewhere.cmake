@@ -1,8 +1,9 @@
-# The fix where gen-equates' declarations are not the user's to rewrite: an installed package
-# (MODE=package, installed from BUILD) and a copy that FetchContent fetched from an archive
-# (MODE=fetched). A header changed, the fix writes the declarations a developer would write into
-# the build directory, says where and how to bring them into gen-equates' own tree, and changes
-# nothing of the installed package or of the fetched copy.
+# The fix where the declarations the check compares are gen-equates' own and not the user's to
+# rewrite: an installed package (MODE=package, installed from BUILD) and a copy that FetchContent
+# fetched from an archive (MODE=fetched), with no TABLE and DECLARATIONS of the framework's own. A
+# header changed, the check fails without naming the fix; the fix says why it writes nothing and how
+# to give the framework its own declarations, fails, and changes nothing of the installed package
+# or of the fetched copy, nor writes anything into the build directory.
 # cmake -DMODE=package|fetched -DROOT=<source> -DBUILD=<this build> -DWORK=<dir> -DGENERATOR=<generator>
 #       -DCXX=<compiler> -P fix_elsewhere.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -15,13 +16,13 @@ if(MODE STREQUAL "package")
     run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
     set(get "find_package(gen-equates 1 REQUIRED)")
     set(kept "${WORK}/prefix")
-    set(says "gen-equates is installed, so its declarations are written into ${build}/framework_headers-fix and not into the installed package")
+    set(says "gen-equates is installed, and the declarations its checker compares are its own")
 else()
     copy_sources("${ROOT}" "${WORK}/gen-equates")
     run("${CMAKE_COMMAND}" -E tar czf "${WORK}/gen-equates.tar.gz" gen-equates WORKING_DIRECTORY "${WORK}")
     set(get "include(FetchContent)\nFetchContent_Declare(gen-equates URL \"file://${WORK}/gen-equates.tar.gz\")\nFetchContent_MakeAvailable(gen-equates)")
     set(kept "${build}/_deps/gen-equates-src")
-    set(says "gen-equates is fetched into ${kept}, which the next fetch writes again, so its declarations are written into ${build}/framework_headers-fix")
+    set(says "gen-equates is fetched into ${kept}, which the next fetch writes again, and the declarations its checker compares are its own")
 endif()
 file(WRITE "${project}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
 project(fixed_framework LANGUAGES NONE)
@@ -33,34 +34,29 @@ gen_equates_include(framework_equates \${CMAKE_CURRENT_BINARY_DIR}/equates.inc)
 run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
     "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
 
-# tree(<variable>): every file of the installed package, or of the fetched copy, with its bytes and time.
+# tree(<variable>): every file of the installed package, or of the fetched copy, with its bytes and
+# time, and every file of the build directory that the fix could have written.
 function(tree variable)
     file(GLOB_RECURSE files "${kept}/*")
-    file_states(state ${files})
+    file(GLOB_RECURSE written "${build}/*records.h" "${build}/*flag_list.h")
+    file_states(state ${files} ${written})
     set(${variable} "${state}" PARENT_SCOPE)
 endfunction()
 
 change_file("${project}/include/views.h" "uchar lockFlag;" "ushort lockFlag;")
-tree(before)
-run("${CMAKE_COMMAND}" --build "${build}" --target framework_headers-fix)
-tree(after)
-set(line "${build}/framework_headers-fix/records.h:77: TGroup: lockFlag uchar -> ushort; size 55 -> 56")
-string(FIND "${output}" "\n${line}\n" at)
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 fold_white_space(flat "${output}")
-string(FIND "${flat}" "framework_headers-fix: ${says}: copy records.h and flag_list.h from there into layouts/" said)
-if(at EQUAL -1 OR said EQUAL -1)
-    message(FATAL_ERROR "the fix did not say\n${line}\nand\n${says}\n:\n${output}")
-elseif(NOT before STREQUAL after)
-    message(FATAL_ERROR "the fix changed ${kept}")
+if(status EQUAL 0 OR NOT flat MATCHES "framework_headers: the check failed" OR flat MATCHES "framework_headers-fix")
+    message(FATAL_ERROR "the check did not fail, or named a fix that writes nothing (status ${status}):\n${output}")
 endif()
-# What it wrote is the declarations a developer would write, in the copy of the declarations there.
-file(READ "${ROOT}/layouts/records.h" hand)
-string(REPLACE [[member<uchar>("lockFlag")]] [[member<ushort>("lockFlag")]] hand "${hand}")
-string(REPLACE [[sizeOf<TGroup>, 55>, "TGroup must be 55 bytes"]] [[sizeOf<TGroup>, 56>, "TGroup must be 56 bytes"]]
-    hand "${hand}")
-file(READ "${build}/framework_headers-fix/records.h" fixed)
-file(READ "${build}/framework_headers-fix/flag_list.h" flags)
-file(READ "${ROOT}/layouts/flag_list.h" hand_flags)
-if(NOT fixed STREQUAL hand OR NOT flags STREQUAL hand_flags)
-    message(FATAL_ERROR "the fix wrote other declarations than by hand:\n${fixed}")
+tree(before)
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" --target framework_headers-fix
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+tree(after)
+fold_white_space(flat "${output}")
+string(FIND "${flat}" "framework_headers-fix: ${says}, not the framework's, so it writes none: give the framework its own with TABLE and DECLARATIONS" said)
+if(status EQUAL 0 OR said EQUAL -1)
+    message(FATAL_ERROR "the fix did not fail saying\n${says}, not the framework's ...\n(status ${status}):\n${output}")
+elseif(NOT before STREQUAL after)
+    message(FATAL_ERROR "the fix changed ${kept} or wrote into ${build}:\n${before}\n->\n${after}")
 endif()

@@ -116,10 +116,11 @@ header_fix(file_that_cannot_be_written WRITE_FAILS IN include/views.h FROM "sfFo
     ALSO_IN include/views.h ALSO_FROM "uchar lockFlag;" ALSO_TO "ushort lockFlag;"
     SAYS "gen-equates-check-headers: cannot write <layouts>/flag_list.h")
 
-# Where the declarations are not the user's to rewrite: written into the build directory instead.
+# Where the declarations are gen-equates' own and not the user's to rewrite: the fix writes none, and
+# says how to give the framework its own.
 foreach(mode IN ITEMS package fetched)
-    add_test(NAME header_fix.into_the_build_directory_${mode}
+    add_test(NAME header_fix.not_the_frameworks_${mode}
         COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DROOT=${PROJECT_SOURCE_DIR} -DBUILD=${PROJECT_BINARY_DIR}
-            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/header_fix/into_the_build_directory_${mode}
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/header_fix/not_the_frameworks_${mode}
             -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_SOURCE_DIR}/headers/fix_elsewhere.cmake)
 endforeach()

@@ -54,7 +54,8 @@ if(NOT EXISTS "${layouts}/records.h")
 endif()
 
 # The README's framework CMakeLists.txt, whole, with its sources where it names them, against the
-# same package: it must write the include file, assemble the example and check the headers.
+# same package: started as the README starts it, it must write the include file, assemble the
+# example and check the headers.
 file(READ "${ROOT}/README.md" readme)
 if(NOT readme MATCHES "```cmake\n(cmake_minimum_required[^`]*find_package\\(gen-equates[^`]*)```")
     message(FATAL_ERROR "the README shows no whole framework CMakeLists.txt that finds the package")
@@ -67,8 +68,17 @@ file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/framework.cpp" "${project}/src/views.c
 # The README's framework has one include directory, where textview.h finds the stream library's too.
 file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
 file(COPY "${ROOT}/tests/headers/streams/streambuf.h" DESTINATION "${project}/include")
+# Its own table and declarations started as the README starts them: the table copied from the
+# package, and the fix, which writes the declarations from the headers.
+file(READ "${ROOT}/README.md" readme)
+if(NOT readme MATCHES "\ncp <prefix>/(share/gen-equates/[^ ]*) (equates/table.cpp)")
+    message(FATAL_ERROR "the README shows no table copied from the package")
+endif()
+file(MAKE_DIRECTORY "${project}/equates")
+file(COPY_FILE "${WORK}/moved/${CMAKE_MATCH_1}" "${project}/${CMAKE_MATCH_2}")
 run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/moved"
     "-DCMAKE_CXX_COMPILER=${CXX}")
+run("${CMAKE_COMMAND}" --build "${build}" --target framework_headers-fix)
 run("${CMAKE_COMMAND}" --build "${build}")
 file(READ "${build}/include/equates.inc" written HEX)
 if(NOT written STREQUAL expected)
