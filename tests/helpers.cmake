@@ -13,7 +13,7 @@ function(run)
     set(output "${output}" PARENT_SCOPE)
 endfunction()
 
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/source-tree.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/build/source-tree.cmake")
 
 # copy_sources(<root> <destination>): the files that a build of gen-equates reads, as a framework
 # that builds it from source has them.

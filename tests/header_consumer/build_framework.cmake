@@ -323,7 +323,7 @@ if(MODE STREQUAL "subdirectory")
     if(TOOLCHAIN)
         # The find root is the target's, which the build for this machine does not search: there,
         # gen-equates' copy looks for a header that no libclang has.
-        change_file("${source}/cmake/FindLibClang.cmake" "clang-c/Index.h" "clang-c/NoSuchIndex.h")
+        change_file("${source}/cmake/package/FindLibClang.cmake" "clang-c/Index.h" "clang-c/NoSuchIndex.h")
         set(nowhere "")
     endif()
     stops_with_one_error("without libclang" "the header check needs libclang: install it (Debian package libclang-dev)"

@@ -16,6 +16,7 @@
 # and DEPFILE checks that the depfile names each header, escaped as Make reads it. No check,
 # passed or failed, leaves the file that its stamp is made from.
 include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/package/steps/host_build.cmake")  # depfile_path()
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${HEADERS}/" DESTINATION "${WORK}" PATTERN "*.cmake" EXCLUDE)
 if(IN)
@@ -95,9 +96,7 @@ if(DEPFILE)
     file(READ "${WORK}/checked.d" depfile)
     file(GLOB_RECURSE files RELATIVE "${WORK}" "${WORK}/*.h")
     foreach(file IN LISTS files)
-        string(REPLACE "$" "$$" escaped "${WORK}/${file}")
-        string(REPLACE " " "\\ " escaped "${escaped}")
-        string(REPLACE "#" "\\#" escaped "${escaped}")
+        depfile_path(escaped "${WORK}/${file}")
         string(FIND "${depfile}" " ${escaped}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "the depfile does not name ${WORK}/${file} as Make reads it:\n${depfile}")

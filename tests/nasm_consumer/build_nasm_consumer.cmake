@@ -98,8 +98,8 @@ build("a rebuild with nothing changed" "")
 
 # Before the layout is touched: under Makefiles the step runs on every build once gen-equates is
 # newer than the include file, and would run here whether it depends on its script or not.
-file(READ "${source}/cmake/write_equates.cmake" script)
-file(WRITE "${source}/cmake/write_equates.cmake" "message(STATUS \"the changed write step ran\")\n${script}")
+file(READ "${source}/cmake/package/steps/write_equates.cmake" script)
+file(WRITE "${source}/cmake/package/steps/write_equates.cmake" "message(STATUS \"the changed write step ran\")\n${script}")
 build("a changed write step" "")
 string(REGEX MATCHALL "the changed write step ran" ran "${output}")
 if(NOT ran STREQUAL "the changed write step ran")

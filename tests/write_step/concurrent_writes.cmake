@@ -45,7 +45,7 @@ file(COPY_FILE "${GOLDEN}" "${WORK}/golden.inc")
 foreach(round RANGE 1 ${rounds})
     file(COPY_FILE "${WORK}/previous.inc" "${include}")
     execute_process(COMMAND sh "${WORK}/round.sh" "${WORK}" "${CMAKE_COMMAND}" "${PROGRAM}"
-            "${ROOT}/cmake/write_equates.cmake" ${runs}
+            "${ROOT}/cmake/package/steps/write_equates.cmake" ${runs}
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "round ${round}: the round's script failed (${status})")

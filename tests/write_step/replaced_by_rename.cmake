@@ -9,6 +9,7 @@
 #       -P replaced_by_rename.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
+include("${ROOT}/cmake/package/steps/host_build.cmake")  # depfile_path()
 find_program(STRACE strace)
 if(STRACE)
     execute_process(COMMAND "${STRACE}" -o /dev/null true RESULT_VARIABLE traced OUTPUT_QUIET ERROR_QUIET)
@@ -79,7 +80,7 @@ endfunction()
 # <renames> times.
 function(traced_write what renames)
     traced("${what}" "${include}" ${renames} "${CMAKE_COMMAND}" "-DPROGRAM=${PROGRAM}" "-DOUTPUT=${include}"
-        "-DLOCK=${WORK}/build/equates.lock" -P "${ROOT}/cmake/write_equates.cmake")
+        "-DLOCK=${WORK}/build/equates.lock" -P "${ROOT}/cmake/package/steps/write_equates.cmake")
 endfunction()
 
 traced_write("a first write" 1)
@@ -114,9 +115,9 @@ run("${CMAKE_COMMAND}" -S "${host_source}" -B "${host}" -G "${GENERATOR}")
 # traced, which must rename onto the program <renames> times.
 function(traced_host_step what renames)
     run("${CMAKE_COMMAND}" "-DHOST=${host}" "-DSOURCE=${host_source}" -DTARGETS=stand_in "-DBUILT=${host}/program"
-        "-DSTAMP=${host}/step.stamp" -P "${ROOT}/cmake/build_host.cmake")
+        "-DSTAMP=${host}/step.stamp" -P "${ROOT}/cmake/package/steps/build_host.cmake")
     traced("${what}" "${program}" ${renames} "${CMAKE_COMMAND}" "-DHOST=${host}" "-DBUILT=${host}/program"
-        "-DPROGRAMS=${program}" "-DSTAMP=${host}/step.placed" -P "${ROOT}/cmake/place_host_programs.cmake")
+        "-DPROGRAMS=${program}" "-DSTAMP=${host}/step.placed" -P "${ROOT}/cmake/package/steps/place_host_programs.cmake")
 endfunction()
 traced_host_step("the program put in place" 1)
 # Its dependency file names the sources as Make and Ninja read them, from a tree whose name has a
@@ -124,11 +125,9 @@ traced_host_step("the program put in place" 1)
 set(marked_source "${WORK}/gen equates #1 $x")
 file(WRITE "${marked_source}/CMakeLists.txt" "")
 run("${CMAKE_COMMAND}" "-DHOST=${host}" "-DSOURCE=${marked_source}" -DTARGETS=stand_in "-DBUILT=${host}/program"
-    "-DPROGRAMS=${program}" "-DSTAMP=${host}/marked.stamp" -P "${ROOT}/cmake/build_host.cmake")
+    "-DPROGRAMS=${program}" "-DSTAMP=${host}/marked.stamp" -P "${ROOT}/cmake/package/steps/build_host.cmake")
 file(READ "${host}/marked.stamp.d" depfile)
-string(REPLACE "$" "$$" escaped "${marked_source}/CMakeLists.txt")
-string(REPLACE " " "\\ " escaped "${escaped}")
-string(REPLACE "#" "\\#" escaped "${escaped}")
+depfile_path(escaped "${marked_source}/CMakeLists.txt")
 string(FIND "${depfile}" "  ${escaped}" at)
 if(at EQUAL -1)
     message(FATAL_ERROR "the step's dependency file does not name ${marked_source}/CMakeLists.txt as Make reads it:\n${depfile}")

@@ -5,7 +5,7 @@
 # beside the include file, nor beside its lock once it is done; a run removes what an interrupted
 # one left, and an include file on another file system is replaced all the same.
 # cmake -DROOT=<source> -DPROGRAM=<gen-equates> -DGOLDEN=<golden file> -DWORK=<dir> -P write_step.cmake
-set(write "${ROOT}/cmake/write_equates.cmake")
+set(write "${ROOT}/cmake/package/steps/write_equates.cmake")
 set(include "${WORK}/include/equates.inc")
 set(lock "${WORK}/build/equates.lock")
 include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")

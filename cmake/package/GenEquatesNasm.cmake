@@ -2,7 +2,6 @@
 # targets whose sources CMake assembles with NASM (ASM_NASM): each depends on <target>, finds <file>
 # on its include path, and has its NASM sources reassembled when <file> changes.
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesUnaliased.cmake")
 
 function(_gen_equates_assembled_by target file)
     set(assemblers ${ARGN})

@@ -7,22 +7,17 @@ include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/gen-equates)
 set(sources_dir ${CMAKE_INSTALL_DATADIR}/gen-equates)
-cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH root)
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH cmake)
+cmake_path(GET cmake PARENT_PATH root)
 install(TARGETS gen-equates EXPORT gen-equates-targets)
 get_target_property(layouts equate_layouts GEN_EQUATES_DIRECTORY)
 install(DIRECTORY "${layouts}/" DESTINATION ${sources_dir}/layouts FILES_MATCHING PATTERN "*.h")
 install(FILES ${root}/generator/main.cpp ${root}/generator/generate.cpp ${root}/generator/equates.h
     ${root}/generator/gen_refs.cpp ${root}/generator/table_rows.cmake ${root}/generator/check_table.cmake
     DESTINATION ${sources_dir}/generator)
-set(package_files
-    gen-equates-config.cmake GenEquates.cmake GenEquatesInclude.cmake GenEquatesNasm.cmake
-    GenEquatesCheckHeaders.cmake GenEquatesChecksFirst.cmake GenEquatesStepComment.cmake
-    GenEquatesUnaliased.cmake GenEquatesFix.cmake GenEquatesData.cmake GenEquatesStaticLink.cmake
-    started_records.h write_equates.cmake check_headers.cmake check_arguments.cmake fix_declarations.cmake
-    GenEquatesHostBuild.cmake build_host.cmake place_host_programs.cmake)
-# The build directories of a framework's own programs, and of those of a cross build's build machine.
-install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/framework_generator ${CMAKE_CURRENT_LIST_DIR}/framework_host
-    DESTINATION ${package_dir})
+# The package itself, installed as its directory is: the config file, the functions' modules, the
+# scripts of their build steps, and the build directories of a framework's own programs.
+install(DIRECTORY ${root}/cmake/package/ DESTINATION ${package_dir})
 if(TARGET gen-equates-check-headers)
     set_property(TARGET equate_layout_rules APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES
         $<INSTALL_INTERFACE:${sources_dir}>)
@@ -34,8 +29,6 @@ if(TARGET gen-equates-check-headers)
     file(GLOB checker_headers ${root}/checker/*.h)
     install(FILES ${root}/checker/main.cpp ${root}/checker/declarations.cpp ${root}/checker/compare.cpp
         ${root}/checker/list_records.cmake ${checker_headers} DESTINATION ${sources_dir}/checker)
-    install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/framework_checker DESTINATION ${package_dir})
-    list(APPEND package_files FindLibClang.cmake)
 endif()
 install(EXPORT gen-equates-targets NAMESPACE gen-equates:: DESTINATION ${package_dir})
 # The program runs on the build machine, so a 32-bit or cross build may use a 64-bit one.
@@ -46,7 +39,5 @@ cmake_path(RELATIVE_PATH sources_dir BASE_DIRECTORY ${package_dir} OUTPUT_VARIAB
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/gen-equates-sources.cmake
     "# Where the sources that the package carries are, from its own directory.\n"
     "cmake_path(SET gen_equates_sources NORMALIZE \"\${CMAKE_CURRENT_LIST_DIR}/${from_package}\")\n")
-# The package: its config file, the functions' modules and the scripts of their build steps.
-list(TRANSFORM package_files PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
-install(FILES ${package_files} ${CMAKE_CURRENT_BINARY_DIR}/gen-equates-config-version.cmake
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/gen-equates-config-version.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/gen-equates-sources.cmake DESTINATION ${package_dir})

@@ -18,13 +18,8 @@ function(times variable)
     set(${variable} "${times}" PARENT_SCOPE)
 endfunction()
 
-# Two builds of one tree at once, and this step and the checker's, take turns in HOST: two builds
-# there at once compile the same objects, and the one that finds a dependency file the other already
-# read records no headers for it, so that it is never recompiled again when one changes.
-file(LOCK "${HOST}/CMakeFiles/gen-equates-host.lock" GUARD PROCESS RESULT_VARIABLE locked)
-if(NOT locked EQUAL 0)
-    message(FATAL_ERROR "cannot lock ${HOST}/CMakeFiles/gen-equates-host.lock: ${locked}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/host_build.cmake")
+lock_host_build("${HOST}")
 # STAMP takes the time this step began, not the time it ended, so that a source changed while it
 # ran, or within the file system's tick after it, is newer than STAMP: it is made now and put in
 # place only once the build has passed.
@@ -53,15 +48,9 @@ if(NOT before STREQUAL after)
 endif()
 
 # The sources that the build for the build machine reads, which the step's dependency file names.
-function(escaped variable path)
-    string(REPLACE " " "\\ " path "${path}")
-    string(REPLACE "#" "\\#" path "${path}")
-    string(REPLACE "$" "$$" path "${path}")
-    set(${variable} "${path}" PARENT_SCOPE)
-endfunction()
 set(reads ${READS})
-if(SOURCE)  # not installed with the package, which has no such tree
-    include("${CMAKE_CURRENT_LIST_DIR}/source-tree.cmake")
+if(SOURCE)  # built from a source tree: the package installs no source-tree.cmake
+    include("${CMAKE_CURRENT_LIST_DIR}/../../build/source-tree.cmake")  # of the tree this script is in
     list(TRANSFORM gen_equates_source_tree PREPEND "${SOURCE}/" OUTPUT_VARIABLE parts)
     list(PREPEND reads ${parts})
 endif()
@@ -74,10 +63,10 @@ foreach(read IN LISTS reads)
         list(APPEND sources "${read}")
     endif()
 endforeach()
-escaped(depfile "${STAMP}")
+depfile_path(depfile "${STAMP}")
 string(APPEND depfile ":")
 foreach(path IN LISTS sources)
-    escaped(path "${path}")
+    depfile_path(path "${path}")
     string(APPEND depfile " \\\n  ${path}")
 endforeach()
 file(WRITE "${STAMP}.d" "${depfile}\n")

@@ -4,7 +4,6 @@
 # framework's own table and declarations are built into there. GenEquatesHost.cmake uses it for a
 # gen-equates built from source, GenEquatesData.cmake for the installed package too.
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 
 # _gen_equates_host_compiler(<variable>): the C++20 compiler of the build machine, GEN_EQUATES_HOST_CXX,
 # or stops the configure with one error that says why there is none.
@@ -131,15 +130,15 @@ function(_gen_equates_host_step step comment reads)
     add_custom_command(
         OUTPUT "${stamp}"
         COMMAND ${CMAKE_COMMAND} -DHOST=${host} "-DSOURCE=${source}" "-DREADS=${reads}" "-DTARGETS=${targets}" "-DBUILT=${built}"
-            -DSTAMP=${stamp} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake
-        DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_host.cmake ${compiler} ${host}/CMakeCache.txt
+            -DSTAMP=${stamp} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/steps/build_host.cmake
+        DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/steps/build_host.cmake ${compiler} ${host}/CMakeCache.txt
         DEPFILE "${stamp}.d"
         COMMENT "${comment}"
         VERBATIM)
     add_custom_command(
         OUTPUT "${placed}"
         COMMAND ${CMAKE_COMMAND} -DHOST=${host} "-DBUILT=${built}" "-DPROGRAMS=${published}" -DSTAMP=${placed}
-            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/place_host_programs.cmake
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/steps/place_host_programs.cmake
         BYPRODUCTS ${published}
         DEPENDS "${stamp}"
         COMMENT "${placing}"

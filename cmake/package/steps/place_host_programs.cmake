@@ -5,10 +5,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 # In turn with build_host.cmake, so that a program is never copied while another build links it.
-file(LOCK "${HOST}/CMakeFiles/gen-equates-host.lock" GUARD PROCESS RESULT_VARIABLE locked)
-if(NOT locked EQUAL 0)
-    message(FATAL_ERROR "cannot lock ${HOST}/CMakeFiles/gen-equates-host.lock: ${locked}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/host_build.cmake")
+lock_host_build("${HOST}")
 
 # A program another build may be running is replaced by a rename, never rewritten, and one whose
 # bytes are the same is left as it is, so that what runs it does not run again.

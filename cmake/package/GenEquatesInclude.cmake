@@ -10,10 +10,8 @@
 # DEPENDS, and their targets call add_dependencies() on <target>. In a build that checks its headers,
 # <file> is written only once the checks have passed (GenEquatesChecksFirst.cmake).
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesNasm.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesChecksFirst.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesUnaliased.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesData.cmake")
 
 function(gen_equates_include target file)
@@ -44,8 +42,8 @@ function(gen_equates_include target file)
         OUTPUT "${file}"
         COMMAND ${CMAKE_COMMAND} ${emulator} "-DPROGRAM=$<TARGET_FILE:${program}>" "-DOUTPUT=${file}"
             "-DLOCK=${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/gen_equates/${target}.lock"
-            -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/write_equates.cmake"
-        DEPENDS ${program} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/write_equates.cmake"
+            -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/steps/write_equates.cmake"
+        DEPENDS ${program} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/steps/write_equates.cmake"
         COMMENT "${comment}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${file}")

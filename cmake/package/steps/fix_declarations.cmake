@@ -26,10 +26,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/check_arguments.cmake")
 check_arguments(arguments "${ARGUMENTS}")
 if(HOST)
     # In turn with the steps of the build for the build machine in HOST, as they take turns there.
-    file(LOCK "${HOST}/CMakeFiles/gen-equates-host.lock" GUARD PROCESS RESULT_VARIABLE locked)
-    if(NOT locked EQUAL 0)
-        message(FATAL_ERROR "cannot lock ${HOST}/CMakeFiles/gen-equates-host.lock: ${locked}")
-    endif()
+    include("${CMAKE_CURRENT_LIST_DIR}/host_build.cmake")
+    lock_host_build("${HOST}")
     unset(ENV{MAKEFLAGS})  # a job server of the make that runs the fix, which the inner build cannot reach
     unset(ENV{MAKELEVEL})
     execute_process(COMMAND "${CMAKE_COMMAND}" --build "${HOST}" --config Release --target ${HOST_TARGETS}

@@ -62,7 +62,7 @@ function(_gen_equates_fix_target check program arguments declarations table star
     endif()
     add_custom_target(${check}-fix
         COMMAND ${CMAKE_COMMAND} "-DCHECKER=${checker}" "-DARGUMENTS=${arguments}" "-DINTO=${into}"
-            "-DNAME=${check}" ${settings} -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fix_declarations.cmake"
+            "-DNAME=${check}" ${settings} -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/steps/fix_declarations.cmake"
         WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
         COMMENT "Writing the declarations from the framework's headers"
         VERBATIM)

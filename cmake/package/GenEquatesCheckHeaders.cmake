@@ -11,12 +11,10 @@
 # default build, writes the declarations from the headers (GenEquatesFix.cmake).
 # The checker is the package's gen-equates::gen-equates-check-headers, or one that a build of
 # gen-equates from source adds with _gen_equates_add_checker() at the first call
-# (GenEquatesBuildChecker.cmake, or GenEquatesHost.cmake in a cross build).
+# (the top-level CMakeLists.txt, or cmake/build/GenEquatesHost.cmake in a cross build).
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesStepComment.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesChecksFirst.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesFix.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesUnaliased.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesData.cmake")
 
 function(gen_equates_check_headers target)
@@ -123,7 +121,7 @@ function(gen_equates_check_headers target)
     list(JOIN lines "\n" content)
     file(GENERATE OUTPUT "${arguments}" CONTENT "${content}\n" CONDITION $<COMPILE_LANGUAGE:${language}> ${context})
 
-    set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_headers.cmake")
+    set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/steps/check_headers.cmake")
     _gen_equates_step_comment(comment "Checking the framework's headers against gen-equates' declarations")
     # The fix, named where it can write the declarations (GenEquatesFix.cmake).
     _gen_equates_fix_target(${target} "${program}" "${arguments}" "${declarations}" "${data_TABLE}"

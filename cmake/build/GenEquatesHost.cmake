@@ -2,7 +2,7 @@
 # dir>/host, and imports the programs that build exports as gen-equates::<name>, for the build to run;
 # defines _gen_equates_add_checker(), which does the same for the header checker at its first use.
 
-include("${CMAKE_CURRENT_LIST_DIR}/GenEquatesHostBuild.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../package/GenEquatesHostBuild.cmake")
 
 # The options of this project that the build for the build machine takes over.
 set(gen_equates_host_options GEN_EQUATES_STRICT GEN_EQUATES_SANITIZE GEN_EQUATES_STATIC)
