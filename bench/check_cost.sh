@@ -19,8 +19,7 @@ trap 'rm -rf "$work"' EXIT
 # generated header; each of those includes views.h and, but for every tenth, the one before it,
 # and declares classes derived from TView with inline and virtual member functions, enumerations
 # and members of the framework's types.
-cp -r tests/headers "$work/synthetic"
-rm "$work/synthetic/"*.cmake
+cp -r tests/fixtures/headers "$work/synthetic"
 for ((h = 0; h < headers; h++)); do
     {
         echo "// A generated header of the benchmark's framework."
@@ -78,8 +77,8 @@ run_cost() {
 }
 
 printf '%-44s %10s %10s %9s\n' "headers" "median" "stddev" "memory"
-run_cost "test framework (7 headers)" tests/headers -Istreams -Dfar= -Dhuge= views.h editors.h textview.h drivers.h
-run_cost "second test framework (8 headers)" tests/headers_c_style -Iinclude -Dfar= -Dhuge= -Dnear= \
+run_cost "test framework (7 headers)" tests/fixtures/headers -Istreams -Dfar= -Dhuge= views.h editors.h textview.h drivers.h
+run_cost "second test framework (8 headers)" tests/fixtures/headers_c_style -Iinclude -Dfar= -Dhuge= -Dnear= \
     include/framework.h include/fw/edit.h include/fw/terminal.h
 run_cost "synthetic ($((headers + 7)) headers, $((headers * classes + 13)) classes)" "$work/synthetic" \
     -Istreams -Dfar= -Dhuge= views.h editors.h textview.h drivers.h widgets.h

@@ -31,8 +31,7 @@ median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int(
 cp -r "$source" "$work/gen-equates"
 rm -rf "$work/gen-equates/build"
 mkdir -p "$work/framework/equates"
-cp -r "$root/tests/headers" "$work/framework/include"
-rm "$work/framework/include/"*.cmake
+cp -r "$root/tests/fixtures/headers" "$work/framework/include"
 get="add_subdirectory(\"$work/gen-equates\" \${CMAKE_CURRENT_BINARY_DIR}/gen-equates)"
 if [[ $mode == package ]]; then
     cmake -S "$work/gen-equates" -B "$work/package" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

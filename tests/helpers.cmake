@@ -169,7 +169,7 @@ function(swap_next_and_size source)
     change_file("${source}/layouts/records.h" [[member<TView*>("next"),
         member<TPoint>("size"),]] [[member<TPoint>("size"),
         member<TView*>("next"),]])
-    file(STRINGS "${ROOT}/tests/golden/equates.inc" rows)
+    file(STRINGS "${ROOT}/tests/fixtures/equates.inc" rows)
     list(LENGTH rows equates)
     set(swap_moved "TViewSizeX 6 -> 2, TViewSizeY 8 -> 4, TViewNext 2 -> 6, TFrameSizeX 6 -> 2 (4 of ${equates} moved)"
         PARENT_SCOPE)

@@ -1,25 +1,25 @@
-# The table of mistakes that must stop the build, each run by expect_build_error.cmake.
-# Mistakes that must stop the build with one plain error: each case is a MISTAKE of
-# build_errors/mistakes.cpp or a line of the project changed FROM -> TO, the line the error must
+# Mistakes that must stop the build with one plain error, a test a row that expect_build_error.cmake
+# runs: each case is a MISTAKE of
+# fixtures/mistakes.cpp or a line of the project changed FROM -> TO, the line the error must
 # point at (AT, in the file IN), what its first lines must say (SAYS, regular expressions) and the
 # arguments of the call that reports it (CALL, a regular expression).
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     function(build_error name)
         cmake_parse_arguments(PARSE_ARGV 1 arg "" "MISTAKE;MUTATE;FROM;TO;IN;AT;CALL;ERRORS;LINES;WITHIN" "SAYS")
         if(DEFINED arg_MISTAKE)
-            set(source tests/build_errors/mistakes.cpp)
+            set(source tests/fixtures/mistakes.cpp)
             set(defines -DMISTAKE=${arg_MISTAKE})
         else()
             set(source generator/gen_refs.cpp)
         endif()
         string(REPLACE ";" "$<SEMICOLON>" says "${arg_SAYS}")
-        add_test(NAME build_error.${name}
+        add_test(NAME build_errors.${name}
             COMMAND ${CMAKE_COMMAND}
                 -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_ID=${CMAKE_CXX_COMPILER_ID} -DROOT=${PROJECT_SOURCE_DIR}
                 -DSOURCE=${source} -DDEFINES=${defines} -DMUTATE=${arg_MUTATE} -DFROM=${arg_FROM} -DTO=${arg_TO}
                 -DIN=${arg_IN} -DAT=${arg_AT} "-DSAYS=${says}" "-DCALL=${arg_CALL}" -DERRORS=${arg_ERRORS} -DLINES=${arg_LINES} -DWITHIN=${arg_WITHIN}
-                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/mutated/${name}
-                -P ${CMAKE_CURRENT_SOURCE_DIR}/build_errors/expect_build_error.cmake)
+                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/build_errors/${name}
+                -P ${CMAKE_CURRENT_LIST_DIR}/expect_build_error.cmake)
     endfunction()
 
     # A row's path. Each misspelling has one nearest name, and the reported call pins the

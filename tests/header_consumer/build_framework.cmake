@@ -153,7 +153,7 @@ set(assembled "${build}/equates.inc" "${build}/views.bin" "${build}/drivers/driv
     "${build}/tables/tables.inc" "${build}/tables.bin")
 file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" "${ROOT}/tests/consumer/get_gen_equates.cmake"
     DESTINATION "${project}")
-file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
+file(COPY "${ROOT}/tests/fixtures/headers/" DESTINATION "${project}/include")
 set(args -S "${project}" -G "${GENERATOR}" "-DUSE=${MODE}" ${configure_options})
 if(MODE STREQUAL "package")
     run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")

@@ -10,7 +10,7 @@ file(REMOVE_RECURSE "${WORK}")
 set(project "${WORK}/framework")
 file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" "${ROOT}/tests/consumer/get_gen_equates.cmake"
     DESTINATION "${project}")
-file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
+file(COPY "${ROOT}/tests/fixtures/headers/" DESTINATION "${project}/include")
 run("${CMAKE_COMMAND}" -S "${ROOT}" -B "${WORK}/gen-equates" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
     -DBUILD_TESTING=OFF -DGEN_EQUATES_HEADER_CHECK=OFF)
 run("${CMAKE_COMMAND}" --build "${WORK}/gen-equates")

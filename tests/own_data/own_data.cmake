@@ -21,7 +21,7 @@ machine_settings(machine)
 # framework(<dir> <table source>): a framework of the test headers with its table copied from
 # <table source> into equates/table.cpp and no declarations yet; `get` says how it gets gen-equates.
 function(framework dir table_source)
-    file(COPY "${ROOT}/tests/headers/" DESTINATION "${dir}/include" PATTERN "*.cmake" EXCLUDE)
+    file(COPY "${ROOT}/tests/fixtures/headers/" DESTINATION "${dir}/include")
     file(MAKE_DIRECTORY "${dir}/equates")
     file(COPY_FILE "${table_source}" "${dir}/equates/table.cpp")
     file(WRITE "${dir}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)

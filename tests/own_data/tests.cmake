@@ -4,14 +4,14 @@
 # builds a second framework, with another table, against the same package.
 if(UNIX AND GEN_EQUATES_HEADER_CHECK)
     set(own_data_builds
-        # name                              use           generator machine
-        "own_data_package                   package       own       native"
-        "own_data_subdirectory              subdirectory  own       native"
-        "own_data_fetchcontent              fetchcontent  own       native"
-        "own_data_package_makefiles         package       make      native"
-        "own_data_cross_package             package       own       cross"
-        "own_data_cross_subdirectory        subdirectory  own       cross"
-        "own_data_cross_fetchcontent_makefiles fetchcontent make    cross")
+        # name                     use           generator machine
+        "package                   package       own       native"
+        "subdirectory              subdirectory  own       native"
+        "fetchcontent              fetchcontent  own       native"
+        "package_makefiles         package       make      native"
+        "cross_package             package       own       cross"
+        "cross_subdirectory        subdirectory  own       cross"
+        "cross_fetchcontent_makefiles fetchcontent make    cross")
     foreach(row IN LISTS own_data_builds)
         separate_arguments(row UNIX_COMMAND "${row}")
         list(POP_FRONT row name use generator machine)
@@ -23,9 +23,9 @@ if(UNIX AND GEN_EQUATES_HEADER_CHECK)
         set(settings -DMODE=${use})
         if(machine STREQUAL "cross")
             list(APPEND settings ${cross})
-        elseif(name STREQUAL "own_data_package")
+        elseif(name STREQUAL "package")
             list(APPEND settings -DSECOND=ON)
         endif()
-        framework_test(${name} own_data/own_data.cmake "${generator}" ${settings})
+        framework_test(${name} own_data.cmake "${generator}" ${settings})
     endforeach()
 endif()

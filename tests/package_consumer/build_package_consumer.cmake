@@ -25,7 +25,7 @@ set(project "${WORK}/framework")
 set(build "${WORK}/build")
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt" "${CMAKE_CURRENT_LIST_DIR}/framework.cpp"
     "${ROOT}/examples/views.asm" DESTINATION "${project}")
-file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
+file(COPY "${ROOT}/tests/fixtures/headers/" DESTINATION "${project}/include")
 run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${WORK}/moved"
     "-DCMAKE_CXX_COMPILER=${CXX}")
 run("${CMAKE_COMMAND}" --build "${build}")
@@ -44,7 +44,8 @@ change_file("${project}/include/views.h" "ushort eventMask;" "ushort evMask;")
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 set(layouts "${WORK}/moved/share/gen-equates/layouts")
-set(line "${project}/include/views.h:48:12: error: TView declares evMask (2 bytes) after options; ${layouts}/records.h:50 declares eventMask there")
+lines_named(line "${project}/include/views.h:{include/views.h|ushort evMask}:12: error: TView declares evMask (2 bytes) after options; ${layouts}/records.h:{records.h|(\"eventMask\")} declares eventMask there"
+    "${project}" "${layouts}")
 string(FIND "\n${output}" "\n${line}\n" at)
 if(status EQUAL 0 OR at EQUAL -1)
     message(FATAL_ERROR "a member renamed in views.h: the build did not fail with\n${line}\n(status ${status}):\n${output}")
@@ -66,8 +67,8 @@ file(WRITE "${project}/CMakeLists.txt" "${CMAKE_MATCH_1}")
 file(COPY "${ROOT}/examples/views.asm" DESTINATION "${project}/src")
 file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/framework.cpp" "${project}/src/views.cpp")
 # The README's framework has one include directory, where textview.h finds the stream library's too.
-file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
-file(COPY "${ROOT}/tests/headers/streams/streambuf.h" DESTINATION "${project}/include")
+file(COPY "${ROOT}/tests/fixtures/headers/" DESTINATION "${project}/include")
+file(COPY "${ROOT}/tests/fixtures/headers/streams/streambuf.h" DESTINATION "${project}/include")
 # Its own table and declarations started as the README starts them: the table copied from the
 # package, and the fix, which writes the declarations from the headers.
 file(READ "${ROOT}/README.md" readme)

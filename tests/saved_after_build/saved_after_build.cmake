@@ -18,7 +18,7 @@ set(project "${WORK}/framework")
 copy_sources("${ROOT}" "${source}")
 file(COPY "${ROOT}/tests/header_consumer/CMakeLists.txt" "${ROOT}/tests/consumer/get_gen_equates.cmake"
     DESTINATION "${project}")
-file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
+file(COPY "${ROOT}/tests/fixtures/headers/" DESTINATION "${project}/include")
 
 # saved_at_once(<build> <saves> <file> <step>...): <file> saved <saves> times, each at once after a
 # build of <build>, whose next build must run each <step> (as Ninja describes it). Where a step told

@@ -1,8 +1,7 @@
-# The layout rules checked member by member against three generated frameworks.
 # The layout rules against the host compiler's own layout of the same records: seeded synthetic
 # frameworks, each declared as layouts/ declares records and as packed structs, whose tables must
 # give every member path and every size the same value.
-add_executable(synthesize synthetic/synthesize.cpp)
+add_executable(synthesize ${CMAKE_CURRENT_LIST_DIR}/synthesize.cpp)
 target_link_libraries(synthesize PRIVATE equates_build_settings)
 foreach(seed IN ITEMS 1 2 3)
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/synthetic/${seed})
@@ -18,8 +17,8 @@ foreach(seed IN ITEMS 1 2 3)
         target_include_directories(synthetic_${seed}_${form} PRIVATE ${dir})
         target_link_libraries(synthetic_${seed}_${form} PRIVATE equate_writer)
     endforeach()
-    add_test(NAME layout_differential.${seed}
+    add_test(NAME synthetic.${seed}
         COMMAND ${CMAKE_COMMAND} -DMODEL=$<TARGET_FILE:synthetic_${seed}_table>
             -DPACKED=$<TARGET_FILE:synthetic_${seed}_packed_table>
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/synthetic/compare_tables.cmake)
+            -P ${CMAKE_CURRENT_LIST_DIR}/compare_tables.cmake)
 endforeach()

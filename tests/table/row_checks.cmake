@@ -41,8 +41,8 @@ endforeach()
 # The sample, preprocessed as the build preprocesses the table: each line that ends in
 # "// error: <problem>" must be reported with that problem, in the order the preprocessor reads the
 # lines, into the file the sample includes.
-set(sample "${CMAKE_CURRENT_LIST_DIR}/sample_gen_refs.cpp")
-set(rows "${CMAKE_CURRENT_LIST_DIR}/sample_rows.inc")
+set(sample "${CMAKE_CURRENT_LIST_DIR}/../fixtures/sample_table.cpp")
+set(rows "${CMAKE_CURRENT_LIST_DIR}/../fixtures/sample_rows.inc")
 set(expected "")
 function(expect_errors file)
     file(STRINGS "${file}" lines)

@@ -1,8 +1,8 @@
-# golden_line_ends.cmake on small files of its own, each with what it must say: a file that is right
+# line_ends.cmake on small files of its own, each with what it must say: a file that is right
 # says nothing, and a line ending in LF or a last line without its end is named.
-# cmake -DCHECK=<golden_line_ends.cmake> -DWORK=<dir> -P golden_line_ends_cases.cmake
+# cmake -DCHECK=<line_ends.cmake> -DWORK=<dir> -P line_ends_cases.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
-include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(cases
     "right|a equ 1\r\nb equ 2\r\n|"

@@ -18,7 +18,7 @@
 include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/package/steps/host_build.cmake")  # depfile_path()
 file(REMOVE_RECURSE "${WORK}")
-file(COPY "${HEADERS}/" DESTINATION "${WORK}" PATTERN "*.cmake" EXCLUDE)
+file(COPY "${HEADERS}/" DESTINATION "${WORK}")
 if(IN)
     change_file("${WORK}/${IN}" "${FROM}" "${TO}")
 endif()

@@ -3,7 +3,7 @@
 # removes a row the same way. The golden file must be the only place that knows how many rows the
 # table has.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -P readme_steps.cmake
-include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/copy_project.cmake")
 
 # fail(<step> <what>): stops, saying which step failed and what it found, in a few lines.
@@ -36,7 +36,7 @@ set(source "${WORK}/gen-equates")
 file(MAKE_DIRECTORY "${source}")
 copy_project("${ROOT}" "${source}")  # not the build tree, which may be inside tests/
 set(table "${source}/generator/gen_refs.cpp")
-set(golden "${source}/tests/golden/equates.inc")
+set(golden "${source}/tests/fixtures/equates.inc")
 file(READ "${table}" rows)
 # file(READ) drops the golden file's carriage returns; write_golden() puts them back.
 file(READ "${golden}" lines)
@@ -71,7 +71,7 @@ function(test_the_copy step)
     message(STATUS "${step}")
     run("${CMAKE_COMMAND}" --build "${build}" --target gen-equates equates_inc unit_tests run_tests)
     execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --no-tests=error
-            -E "^(readme|integration|build_error|layout_differential)\\."
+            -E "^((readme|consumer|header_consumer|saved_after_build|write_step|nasm_consumer|package_consumer|own_data|build_errors|synthetic)\\.|table\\.stops_the_build$)"
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
         string(REGEX MATCHALL "[0-9]+ - [^ ]+ \\(Failed\\)" failed "${output}")

@@ -14,7 +14,9 @@
 #       [-DTABLE_FROM=<text> -DTABLE_TO=<text>] [-DHAND=<file;from;to;...>] [-DSAYS=<lines>]
 #       [-DREFUSES=ON] [-DWRITE_FAILS=ON] [-DEMPTY=ON] [-DCLANG_FORMAT=<program>]
 #       [-DTOOLCHAIN=<toolchain file> -DTARGET_CXX=<its compiler>] -P fix_case.cmake
-# In SAYS, <layouts> stands for the copy's layouts/ and <include> for the framework's headers.
+# In SAYS, <layouts> stands for the copy's layouts/, <include> for the framework's headers, and
+# {<file>|<words>} for the number of the line of records.h as the fix wrote it, or of the project,
+# that holds the words.
 cmake_minimum_required(VERSION 3.25)
 include("${ROOT}/tests/helpers.cmake")
 skip_without_make("${GENERATOR}")
@@ -26,11 +28,11 @@ set(build "${WORK}/build")
 copy_sources("${ROOT}" "${source}")
 
 if(SET STREQUAL "c_style")
-    file(COPY "${ROOT}/tests/headers_c_style/include" DESTINATION "${project}")
+    file(COPY "${ROOT}/tests/fixtures/headers_c_style/include" DESTINATION "${project}")
     set(headers "include/framework.h include/fw/edit.h include/fw/terminal.h")
     set(includes include)
 else()
-    file(COPY "${ROOT}/tests/headers/" DESTINATION "${project}/include" PATTERN "*.cmake" EXCLUDE)
+    file(COPY "${ROOT}/tests/fixtures/headers/" DESTINATION "${project}/include")
     set(headers "include/views.h include/editors.h include/textview.h include/drivers.h")
     set(includes include/streams)
 endif()
@@ -78,7 +80,8 @@ endfunction()
 # says(<what> <output>): <output> holds each line of SAYS whole, and no other line that names a
 # line of the declarations or an error.
 function(says what output)
-    string(REPLACE "<layouts>" "${layouts}" expected "${SAYS}")
+    lines_named(expected "${SAYS}" "${project}" "${layouts}")
+    string(REPLACE "<layouts>" "${layouts}" expected "${expected}")
     string(REPLACE "<include>" "${project}/include" expected "${expected}")
     string(ASCII 1 semicolon)  # a list would cut a line at one
     string(REPLACE ";" "${semicolon}" expected "${expected}")
@@ -189,7 +192,7 @@ if(IN OR EMPTY OR DEFINED TABLE_FROM)
     run("${CMAKE_COMMAND}" --build "${build}")
     if(EMPTY)
         file(READ "${build}/equates.inc" written)
-        file(READ "${ROOT}/tests/golden/equates.inc" golden)
+        file(READ "${ROOT}/tests/fixtures/equates.inc" golden)
         if(NOT written STREQUAL golden)
             message(FATAL_ERROR "the declarations the fix wrote into an emptied records.h give another include file:\n${written}")
         endif()

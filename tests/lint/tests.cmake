@@ -1,5 +1,5 @@
-# clang-format, clang-tidy and cppcheck over the project's C++.
-# Static analysis and formatting, as tests so that one test command checks everything.
+# clang-format, clang-tidy and cppcheck over the project's C++, as tests, so that one test command
+# checks everything.
 if(GEN_EQUATES_LINT)
     find_program(CLANG_FORMAT clang-format REQUIRED)
     find_program(CLANG_TIDY clang-tidy REQUIRED)
@@ -7,8 +7,8 @@ if(GEN_EQUATES_LINT)
 
     file(GLOB code CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/generator/*.cpp ${PROJECT_SOURCE_DIR}/generator/*.h
-        ${layouts}/*.h ${PROJECT_SOURCE_DIR}/tests/*.cpp
-        ${PROJECT_SOURCE_DIR}/tests/build_errors/*.cpp ${PROJECT_SOURCE_DIR}/tests/synthetic/*.cpp
+        ${layouts}/*.h ${PROJECT_SOURCE_DIR}/tests/unit/*.cpp ${PROJECT_SOURCE_DIR}/tests/program/*.cpp
+        ${PROJECT_SOURCE_DIR}/tests/fixtures/mistakes.cpp ${PROJECT_SOURCE_DIR}/tests/synthetic/*.cpp
         ${PROJECT_SOURCE_DIR}/checker/*.cpp ${PROJECT_SOURCE_DIR}/checker/*.h)
     add_test(NAME lint.clang_format COMMAND ${CLANG_FORMAT} --dry-run --Werror ${code})
     add_test(NAME lint.cppcheck
@@ -17,8 +17,8 @@ if(GEN_EQUATES_LINT)
             -i ${PROJECT_BINARY_DIR}  # a build directory may be inside tests/, with copies of the project
             -I ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/generator ${layouts}
             ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/checker)
-    file(GLOB compiled CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/generator/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.cpp
-        ${PROJECT_SOURCE_DIR}/tests/synthetic/*.cpp)
+    file(GLOB compiled CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/generator/*.cpp ${PROJECT_SOURCE_DIR}/tests/unit/*.cpp
+        ${PROJECT_SOURCE_DIR}/tests/program/*.cpp ${PROJECT_SOURCE_DIR}/tests/synthetic/*.cpp)
     if(GEN_EQUATES_HEADER_CHECK)
         file(GLOB checker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/checker/*.cpp)
         list(APPEND compiled ${checker_sources})

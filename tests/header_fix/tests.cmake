@@ -1,10 +1,14 @@
-# The fix of the header check, a test a row (tests/headers/fix_case.cmake runs each): a change to
+# The fix of the header check, a test a row (tests/header_fix/fix_case.cmake runs each): a change to
 # the test headers (IN: FROM -> TO, and ALSO_IN), the declarations a developer would hand-write for
 # it (HAND: file, from, to, ... in layouts/), and the lines the fix prints (SAYS, <layouts> for the
-# declarations' directory, <include> for the headers'). REFUSES: the fix must change nothing, and
+# declarations' directory, <include> for the headers', {<file>|<words>} for the line of records.h as
+# the fix wrote it, or of the headers, that holds the words). REFUSES: the fix must change nothing, and
 # SAYS holds the check's own lines. EMPTY: records.h emptied of the records the table uses first.
 # MAKEFILES: the framework builds with Unix Makefiles rather than this build's generator. CROSS: it
-# cross-compiles, as the framework builds of tests/consumer do.
+# cross-compiles, as the framework builds of consumer/ do.
+if(NOT GEN_EQUATES_HEADER_CHECK)
+    return()
+endif()
 find_program(CLANG_FORMAT clang-format)  # the lint's, whose formatting what the fix writes must pass
 function(header_fix name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "REFUSES;EMPTY;WRITE_FAILS;MAKEFILES;CROSS" "SET;IN;FROM;TO;ALSO_IN;ALSO_FROM;ALSO_TO;TABLE_FROM;TABLE_TO;SAYS"
@@ -39,11 +43,11 @@ function(header_fix name)
     add_test(NAME header_fix.${name}
         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/header_fix/${name}
             -DGENERATOR=${generator} -DCXX=${CMAKE_CXX_COMPILER} ${args}
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/headers/fix_case.cmake)
+            -P ${CMAKE_CURRENT_LIST_DIR}/fix_case.cmake)
     set_tests_properties(header_fix.${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
 endfunction()
 
-# What the fix writes for each kind of change, and each refusal, is the table of tests/fix_test.cpp;
+# What the fix writes for each kind of change, and each refusal, is the table of tests/unit/fix_test.cpp;
 # these are the cases where a framework build is what is tested. A member widened: the check names
 # the fix, the fix writes records.h as a developer would, and the next build passes; with Ninja and
 # Makefiles, and on each set of test headers, whose reader names the types that agree otherwise
@@ -62,7 +66,7 @@ foreach(variant IN ITEMS "" _makefiles _c_style)
     header_fix(member_widened${variant} ${flags} IN ${views} FROM "uchar lockFlag;" TO "ushort lockFlag;"
         HAND records.h [[member<uchar>("lockFlag")]] [[member<ushort>("lockFlag")]]
             records.h [[sizeOf<TGroup>, 55>, "TGroup must be 55 bytes"]] [[sizeOf<TGroup>, 56>, "TGroup must be 56 bytes"]]
-        SAYS "<layouts>/records.h:77: TGroup: lockFlag uchar -> ushort; size 55 -> 56")
+        SAYS "<layouts>/records.h:{records.h|(\"lockFlag\")}: TGroup: lockFlag uchar -> ushort; size 55 -> 56")
 endforeach()
 
 # A record that a row of the table names and records.h lacks, declared from the headers with its
@@ -90,14 +94,14 @@ foreach(machine IN ITEMS "" _cross)
 static_assert(sameSize<sizeOf<TStatusLine>, 44>, \"TStatusLine must be 44 bytes\");
 
 // clang-format on"
-        SAYS "<layouts>/records.h:176: TStatusLine: declared from the headers, 44 bytes")
+        SAYS "<layouts>/records.h:{records.h|struct TStatusLine}: TStatusLine: declared from the headers, 44 bytes")
 endforeach()
 # A member that a row names of a record declared in part: the fix declares its members up to it.
 header_fix(member_a_row_names_of_a_record_declared_in_part
     TABLE_FROM [[generate("MsEventWhereY", offsetOf<MouseEventType>("where", "y"));]]
     TABLE_TO "generate(\"MsEventWhereY\", offsetOf<MouseEventType>(\"where\", \"y\"));\n    generate(\"MsEventButtons\", offsetOf<MouseEventType>(\"buttons\"));"
     HAND records.h [[member<TPoint>("where"),]] "member<TPoint>(\"where\"),\n        member<uchar>(\"buttons\"),"
-    SAYS "<layouts>/records.h:164: MouseEventType: buttons added")
+    SAYS "<layouts>/records.h:{records.h|(\"buttons\")}: MouseEventType: buttons added")
 header_fix(record_a_row_names_that_the_headers_lack REFUSES
     TABLE_FROM [[generate("TTerminalQueBack", offsetOf<TTerminal>("queBack"));]]
     TABLE_TO "generate(\"TTerminalQueBack\", offsetOf<TTerminal>(\"queBack\"));\n\n    generate(\"TStatusLineHelpCtx\", offsetOf<TStatusLine>(\"helpCtx\"));"
@@ -111,7 +115,7 @@ header_fix(emptied_records_c_style EMPTY SET c_style)
 # it where a file cannot be written.
 header_fix(anonymous_union REFUSES IN include/views.h FROM "uchar lockFlag;\n    ushort endState;"
     TO "ushort lockFlag;\n    ushort endState;\n    union { char u1; long u2; };"
-    SAYS "<include>/views.h:89:5: error: TGroup declares an anonymous union after endState, which no layout rule covers")
+    SAYS "<include>/views.h:{include/views.h|union}:5: error: TGroup declares an anonymous union after endState, which no layout rule covers")
 header_fix(file_that_cannot_be_written WRITE_FAILS IN include/views.h FROM "sfFocused = 0x040" TO "sfFocused = 0x1000"
     ALSO_IN include/views.h ALSO_FROM "uchar lockFlag;" ALSO_TO "ushort lockFlag;"
     SAYS "gen-equates-check-headers: cannot write <layouts>/flag_list.h")
@@ -122,5 +126,5 @@ foreach(mode IN ITEMS package fetched)
     add_test(NAME header_fix.not_the_frameworks_${mode}
         COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DROOT=${PROJECT_SOURCE_DIR} -DBUILD=${PROJECT_BINARY_DIR}
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/header_fix/not_the_frameworks_${mode}
-            -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_SOURCE_DIR}/headers/fix_elsewhere.cmake)
+            -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_LIST_DIR}/fix_elsewhere.cmake)
 endforeach()

@@ -1,19 +1,19 @@
-# The table of changes to the test frameworks' headers, each run by check_case.cmake, and a
-# record and a flag added to layouts/ alone (added_to_layouts.cmake).
-# The framework's headers against layouts/: each set of test headers agrees with them, and each
-# change to one (IN the file, FROM -> TO, and ALSO_IN, ALSO_FROM -> ALSO_TO) makes the check print
-# exactly the lines it SAYS, or nothing; UNMENDABLE: what it says is more than the fix can mend. <work> in them stands for the directory of the headers, and
-# <layouts> for the declarations' (check_case.cmake has the rest of the options).
+# The framework's headers against layouts/, a test a row that check_case.cmake runs: each set of test
+# headers agrees with them, and each change to one (IN the file, FROM -> TO, and ALSO_IN, ALSO_FROM
+# -> ALSO_TO) makes the check print exactly the lines it SAYS, or nothing; UNMENDABLE: what it says
+# is more than the fix can mend. <work> in them stands for the directory of the headers, <layouts>
+# for the declarations', and {<file>|<words>} for the line that holds the words (check_case.cmake
+# has the rest of the options). And a record and a flag added to layouts/ alone (added_to_layouts.cmake).
 if(GEN_EQUATES_HEADER_CHECK)
     function(header_check name)
         cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALLED;DEPFILE;UNMENDABLE"
             "SET;IN;FROM;TO;ALSO_IN;ALSO_FROM;ALSO_TO;SAYS;WRAP;RUN_IN" "ARGS")
         if(arg_SET STREQUAL "c_style")
-            set(args -DHEADERS=${CMAKE_CURRENT_SOURCE_DIR}/headers_c_style -DINCLUDE=include
+            set(args -DHEADERS=${fixtures}/headers_c_style -DINCLUDE=include
                 "-DNAMES=include/framework.h$<SEMICOLON>include/fw/edit.h$<SEMICOLON>include/fw/terminal.h")
             list(APPEND arg_ARGS -Dnear=)
         else()
-            set(args -DHEADERS=${CMAKE_CURRENT_SOURCE_DIR}/headers -DINCLUDE=streams
+            set(args -DHEADERS=${fixtures}/headers -DINCLUDE=streams
                 "-DNAMES=views.h$<SEMICOLON>editors.h$<SEMICOLON>textview.h$<SEMICOLON>drivers.h")
         endif()
         foreach(key IN ITEMS IN FROM TO ALSO_IN ALSO_FROM ALSO_TO SAYS WRAP RUN_IN ARGS)
@@ -34,7 +34,7 @@ if(GEN_EQUATES_HEADER_CHECK)
         add_test(NAME header_check.${name}
             COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:gen-equates-check-headers>
                 -DLAYOUTS=${layouts} "-DWORK=${work}"
-                ${args} -P ${CMAKE_CURRENT_SOURCE_DIR}/headers/check_case.cmake)
+                ${args} -P ${CMAKE_CURRENT_LIST_DIR}/check_case.cmake)
     endfunction()
 
     header_check(unchanged)
@@ -362,9 +362,7 @@ if(GEN_EQUATES_HEADER_CHECK)
         SAYS "views.h:{views.h|ushort evMask}:12: error: TView declares evMask (2 bytes) after options; <layouts>/records.h:{records.h|(\"eventMask\")} declares eventMask there")
     # A record and a flag added to layouts/ alone, in a copy of the project whose checker is built.
     add_test(NAME header_check.added_to_layouts
-        COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DHEADERS=${CMAKE_CURRENT_SOURCE_DIR}/headers
+        COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DHEADERS=${fixtures}/headers
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/header_check/added_to_layouts -DGENERATOR=${CMAKE_GENERATOR}
-            -DCXX=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_SOURCE_DIR}/headers/added_to_layouts.cmake)
-    # What the check's fix writes, or refuses to, for each kind of change to the headers.
-    include(${CMAKE_CURRENT_LIST_DIR}/fix_table.cmake)
+            -DCXX=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_LIST_DIR}/added_to_layouts.cmake)
 endif()

@@ -1,7 +1,7 @@
 # copy_project(<root> <destination>): copies the project's own files, leaving out every build tree
 # inside them (a directory that holds a CMakeCache.txt, such as that of `cmake -B tests/build`) and
 # the CMakeCache.txt that a refused configure in the tree itself leaves.
-include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 function(copy_project root destination)
     file(GLOB top LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")  # CMakeLists.txt, README.md, ...
     list(REMOVE_ITEM top CMakeCache.txt)

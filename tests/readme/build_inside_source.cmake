@@ -5,7 +5,7 @@
 # subdirectory of it, is not refused.
 # cmake -DROOT=<source> -DWORK=<dir> -DGENERATOR=<cmake generator> -DCXX=<compiler> -P build_inside_source.cmake
 cmake_minimum_required(VERSION 3.25)  # a script starts with no policies set
-include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../helpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/copy_project.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
@@ -57,7 +57,7 @@ set(build "${source}/tests/build")
 run("${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=ON)
 run("${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --no-tests=error --output-on-failure
     -R "^readme\\.add_and_remove_a_row$")
-entries_of("${build}/tests/readme/gen-equates" copied)
+entries_of("${build}/tests/readme/add_and_remove_a_row/gen-equates" copied)
 if(NOT copied STREQUAL project)
     set(extra "${copied}")
     list(REMOVE_ITEM extra ${project})

@@ -1,6 +1,6 @@
 # Every line of the golden include file ends in CR LF, as gen-equates writes it: a line typed with
 # LF alone is named here by its number, not only seen as the whole file differing from the output.
-# cmake -DGOLDEN=<golden file> -P golden_line_ends.cmake
+# cmake -DGOLDEN=<golden file> -P line_ends.cmake
 file(READ "${GOLDEN}" hex HEX)
 string(REGEX MATCHALL ".." bytes "${hex}")
 set(line 1)

@@ -3,14 +3,14 @@
 # finds neither in the test framework's headers, naming the lines that declare them, and passes
 # once the headers define them too. So is a record whose layout is spaced over lines, with a
 # comment; and one declared in another form stops the checker's build at its line.
-# cmake -DROOT=<source> -DHEADERS=<tests/headers> -DWORK=<dir> -DGENERATOR=<generator> -DCXX=<compiler>
+# cmake -DROOT=<source> -DHEADERS=<tests/fixtures/headers> -DWORK=<dir> -DGENERATOR=<generator> -DCXX=<compiler>
 #       -P added_to_layouts.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${ROOT}/tests/helpers.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/gen-equates")
 copy_sources("${ROOT}" "${source}")
-file(COPY "${HEADERS}/" DESTINATION "${WORK}/headers" PATTERN "*.cmake" EXCLUDE)
+file(COPY "${HEADERS}/" DESTINATION "${WORK}/headers")
 
 change_file("${source}/layouts/records.h" "// clang-format on" [[
 struct TNewRecord {
