@@ -268,19 +268,18 @@ struct Layout {
 // offset at the end.
 class Placement {
 public:
-    constexpr std::uint32_t base(std::uint32_t size) { return placed(size); }
+    constexpr std::uint32_t base(std::uint32_t size) { return member(size); }  // a base part
     constexpr void virtualTablePointer() { running_ += vtablePointerWidth; }
-    constexpr std::uint32_t member(std::uint32_t width) { return placed(width); }  // a data member
+    constexpr std::uint32_t member(std::uint32_t width) {  // a data member
+        const auto at = static_cast<std::uint32_t>(running_);
+        running_ += width;
+        return at;
+    }
     [[nodiscard]] constexpr std::uint32_t size() const {
         return running_ < noRuleWidth ? static_cast<std::uint32_t>(running_) : noRuleWidth;
     }
 
 private:
-    constexpr std::uint32_t placed(std::uint32_t width) {
-        const auto at = static_cast<std::uint32_t>(running_);
-        running_ += width;
-        return at;
-    }
     // Wider than any sum of widths, so that one without a rule (noRuleWidth) shows in the sum.
     std::uint64_t running_ = 0;
 };

@@ -40,8 +40,8 @@ consteval void declaredTwice(const char* name, const char* record) {
     }
 }
 // The flags' two mistakes, in words that the header check's fix says too, of the values it would write.
-// Each call spells its words itself, since clang shows the call's line and not a macro's; the
-// assertions below keep them the same as the macros'.
+// Each call spells its words itself, since clang shows the call's line and not a macro's; a unit
+// test keeps them the same as the macros'.
 #define GEN_EQUATES_BIT_OF_ANOTHER_FLAG "%s is the bit of %s: each flag of a word must be a bit of its own"
 #define GEN_EQUATES_BITS_OF_NO_FLAG "%s has a bit that no flag of one bit of its word has"
 consteval void bitOfAnotherFlag(const char* flag, const char* other) {
@@ -54,17 +54,6 @@ consteval void bitsOfNoFlag(const char* flag) {
         __builtin_printf("%s has a bit that no flag of one bit of its word has", flag);
     }
 }
-consteval bool sameWords(const char* one, const char* other) {
-    while (*one != '\0' && *one == *other) {
-        ++one;
-        ++other;
-    }
-    return *one == *other;
-}
-static_assert(sameWords(GEN_EQUATES_BIT_OF_ANOTHER_FLAG,
-                        "%s is the bit of %s: each flag of a word must be a bit of its own"));
-static_assert(sameWords(GEN_EQUATES_BITS_OF_NO_FLAG, "%s has a bit that no flag of one bit of its word has"));
-
 // Worked out only once a lookup has failed: how many one-letter edits turn a name into another
 // (within their first lettersCompared letters), and of the names a record and its bases declare,
 // the nearest.

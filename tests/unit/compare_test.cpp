@@ -184,6 +184,16 @@ bool says(const std::vector<std::string>& text, unsigned line, const std::string
     return line >= 1 && line <= text.size() && text[line - 1].find(words) != std::string::npos;
 }
 
+// The flags' mistakes say, when the build stops at one, the words that the fix says of a value it
+// would write: each call of layouts/mistakes.h spells the words of its macro.
+TEST(Declarations, FlagMistakesInTheWordsOfTheFix) {
+    std::ifstream in(std::string(LAYOUTS_DIR) + "/mistakes.h");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("__builtin_printf(\"" GEN_EQUATES_BIT_OF_ANOTHER_FLAG "\", flag, other);"),
+              std::string::npos);
+    EXPECT_NE(text.find("__builtin_printf(\"" GEN_EQUATES_BITS_OF_NO_FLAG "\", flag);"), std::string::npos);
+}
+
 // Every record that records.h declares, each at the line of its record() call and each member at
 // its own line.
 TEST(Declarations, EveryRecordOfRecordsHAtItsLines) {
