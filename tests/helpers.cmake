@@ -13,6 +13,15 @@ function(run)
     set(output "${output}" PARENT_SCOPE)
 endfunction()
 
+# try_build(<build directory> [<argument>...]): a build that may fail, whose status and output it
+# leaves in the caller's `status` and `output`.
+function(try_build directory)
+    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${directory}" ${ARGN}
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    set(status "${status}" PARENT_SCOPE)
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/build/source-tree.cmake")
 
 # copy_sources(<root> <destination>): the files that a build of gen-equates reads, as a framework

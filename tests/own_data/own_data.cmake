@@ -58,17 +58,10 @@ set(table "${project}/equates/table.cpp")
 set(records "${project}/equates/records.h")
 framework("${project}" "${table_source}")
 
-# build(<what> [<argument>...]): a build, which leaves its status and output.
-function(build what)
-    execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" ${ARGN}
-        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    set(status "${status}" PARENT_SCOPE)
-    set(output "${output}" PARENT_SCOPE)
-endfunction()
 # passes(<what> <report>): a build that passes, and whose write step says exactly <report> ("" for
 # nothing) of the include file.
 function(passes what report)
-    build("${what}")
+    try_build("${build}")
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${what}: the build failed:\n${output}")
     endif()
@@ -79,7 +72,7 @@ endfunction()
 # semicolon, which would cut the list) after the
 # framework's records.h and a colon.
 function(fixes what)
-    build("${what}: the fix" --target framework_headers-fix)
+    try_build("${build}" --target framework_headers-fix)
     string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" place "${records}")
     foreach(line IN LISTS ARGN)
         if(NOT status EQUAL 0 OR NOT output MATCHES "\n${place}:${line}\n")
@@ -96,7 +89,7 @@ function(stops what row says)
         "generate(\"TGroupLast\", offsetOf<TGroup>(\"last\"));\n    ${row}")
     line_of(line "${table}" "${row}")
     file(SHA256 "${build}/equates.inc" before)
-    build("${what}")
+    try_build("${build}")
     file(WRITE "${table}" "${original}")
     file(SHA256 "${build}/equates.inc" after)
     string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" place "${table}")
@@ -134,7 +127,7 @@ endif()
 # A header change: the check fails and names the fix, which mends records.h in place, and the next
 # build moves the equates after the member, which only the declarations changed.
 change_file("${project}/include/views.h" "phaseType phase;" "long phase;")
-build("a member widened")
+try_build("${build}")
 fold_white_space(flat "${output}")
 if(status EQUAL 0 OR NOT flat MATCHES "run cmake --build ${build} --target framework_headers-fix to write the declarations")
     message(FATAL_ERROR "a member widened: the check did not fail naming the fix:\n${output}")
