@@ -29,13 +29,15 @@ struct Said {
 
 class RecordsEdits {
 public:
+    // `file` is records.h's name, as the lines of the changes cite it.
     RecordsEdits(const std::string& text, const RecordsText& records, const Declarations& compared,
-                 const Declarations& declared, const Plan& plan)
+                 const Declarations& declared, const Plan& plan, std::string file)
         : text_(text),
           records_(records),
           compared_(compared),
           plan_(plan),
-          form_(text, records, declared, forwarded_) {}
+          form_(text, records, declared, forwarded_),
+          file_(std::move(file)) {}
 
     // records.h edited, and a line for each record changed; or the offset of edits that overlap.
     Edited write(std::vector<std::string>& changes) {
@@ -45,26 +47,26 @@ public:
             }
         }
         const std::size_t addedAt = newRecordsAt();
-        // The records declared anew go in one insertion with the forward declarations, where those
-        // go at the same place, after them: before a record that needs them, else after the last
-        // declaration.
-        auto [forwardAt, definitions] = forwardDeclarations(addedAt);
-        if (!definitions.empty() && forwardAt != addedAt) {
-            edits_.push_back({forwardAt, 0, definitions});
-            definitions.clear();
+        // The records declared anew go before a record that needs them, else after the last
+        // declaration; where the forward declarations go at that place too, they go first, in the
+        // same insertion.
+        auto [forwardAt, inserted] = forwardDeclarations(addedAt);
+        if (!inserted.empty() && forwardAt != addedAt) {
+            edits_.push_back({forwardAt, 0, inserted});
+            inserted.clear();
         }
         rewriteCalls();
         resize();
         const bool beforeARecord = addedAt != records_.afterLastDeclaration;
         std::vector<std::size_t> definitionsAt;
         for (const WrittenRecord* written : added_) {
-            definitions += beforeARecord ? "" : "\n";
-            definitionsAt.push_back(definitions.size());
-            definitions += form_.definition(*written, plan_.sizes.at(written->declared->name));
-            definitions += beforeARecord ? "\n" : "";
+            inserted += beforeARecord ? "" : "\n";
+            definitionsAt.push_back(inserted.size());
+            inserted += form_.definition(*written, plan_.sizes.at(written->declared->name));
+            inserted += beforeARecord ? "\n" : "";
         }
-        if (!definitions.empty()) {
-            edits_.push_back({addedAt, 0, definitions});
+        if (!inserted.empty()) {
+            edits_.push_back({addedAt, 0, inserted});
         }
         Edited edited = apply(text_, edits_);
         if (edited.conflict) {
@@ -74,7 +76,7 @@ public:
             return cited(lineOf(edited.text, movedBy(edits_, one.at)) + one.line,
                          one.name + ": " + one.words);
         });
-        const std::size_t start = definitions.empty() ? 0 : movedBy(edits_, addedAt) - definitions.size();
+        const std::size_t start = inserted.empty() ? 0 : movedBy(edits_, addedAt) - inserted.size();
         for (std::size_t i = 0; i < added_.size(); ++i) {
             const std::string name = added_[i]->declared->name;
             changes.push_back(cited(
@@ -83,8 +85,6 @@ public:
         }
         return edited;
     }
-
-    void nameFile(std::string file) { file_ = std::move(file); }
 
 private:
     [[nodiscard]] std::string cited(std::size_t line, const std::string& says) const {
@@ -273,8 +273,7 @@ Rewrite rewriteDeclarations(const Headers& headers, const Declarations& compared
         result.refusals = std::move(plan.refusals);
         return result;
     }
-    RecordsEdits recordsEdits(files.records, records, compared, declared, plan);
-    recordsEdits.nameFile(declared.recordsFile);
+    RecordsEdits recordsEdits(files.records, records, compared, declared, plan, declared.recordsFile);
     const Edited recordsText = recordsEdits.write(result.changes);
     const FlagEdits flags = flagEdits(headers, compared, plan.flags, files.flags, declared.flagsFile);
     const Edited flagsText = apply(files.flags, flags.edits);
