@@ -13,6 +13,16 @@ function(run)
     set(output "${output}" PARENT_SCOPE)
 endfunction()
 
+# fetched_gen_equates(<variable>): a copy of gen-equates' sources in an archive of WORK, the copy
+# itself removed, and in <variable> the lines of a framework's CMakeLists.txt that fetch it with
+# FetchContent, which puts it in _deps/gen-equates-src of the framework's build.
+function(fetched_gen_equates variable)
+    copy_sources("${ROOT}" "${WORK}/gen-equates")
+    run("${CMAKE_COMMAND}" -E tar czf "${WORK}/gen-equates.tar.gz" gen-equates WORKING_DIRECTORY "${WORK}")
+    file(REMOVE_RECURSE "${WORK}/gen-equates")
+    set(${variable} "include(FetchContent)\nFetchContent_Declare(gen-equates URL \"file://${WORK}/gen-equates.tar.gz\")\nFetchContent_MakeAvailable(gen-equates)" PARENT_SCOPE)
+endfunction()
+
 # try_build(<build directory> [<argument>...]): a build that may fail, whose status and output it
 # leaves in the caller's `status` and `output`.
 function(try_build directory)
